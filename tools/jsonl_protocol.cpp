@@ -1,0 +1,199 @@
+#include "jsonl_protocol.h"
+
+#include <charconv>
+#include <new>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+
+#include "calculate.h"
+#include "entry_text_parser.h"
+#include "exceptions.h"
+#include "result_formatter.h"
+#include "text_encoding.h"
+
+namespace pendulix::tools {
+
+namespace {
+
+using nlohmann::json;
+
+// The JSON library takes only well-formed UTF-8, but a JSON escape may name a lone surrogate.
+// Before parsing, every surrogate escape (paired or not) is replaced by a stand-in code point
+// from the top of plane 16, one per code unit, and turned back into that code unit afterwards.
+// A stand-in typed as itself is rewritten the same way first, so none is ever ambiguous.
+constexpr char32_t FirstStandIn = 0x10F800;
+
+void AppendStandIn(std::string& out, unsigned surrogate) {
+    const char32_t codePoint = FirstStandIn + (surrogate - 0xD800);
+    out += static_cast<char>(0xF0 | (codePoint >> 18));
+    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+}
+
+std::optional<unsigned> HexValue(std::string_view digits) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return value;
+}
+
+std::string ReplaceSurrogatesByStandIns(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char byte = line[i];
+        if (byte == '\\' && i + 1 < line.size()) {
+            if (line[i + 1] == 'u' && i + 6 <= line.size()) {
+                const std::optional<unsigned> unit = HexValue(line.substr(i + 2, 4));
+                if (unit && *unit >= 0xD800 && *unit <= 0xDFFF) {
+                    AppendStandIn(out, *unit);
+                    i += 6;
+                    continue;
+                }
+            }
+            out.append(line.substr(i, 2));
+            i += 2;
+            continue;
+        }
+        // U+10F800..U+10FFFF written out: F4 8F A0..BF 80..BF.
+        if (static_cast<unsigned char>(byte) == 0xF4 && i + 4 <= line.size() &&
+            static_cast<unsigned char>(line[i + 1]) == 0x8F &&
+            (static_cast<unsigned char>(line[i + 2]) & 0xE0) == 0xA0 &&
+            (static_cast<unsigned char>(line[i + 3]) & 0xC0) == 0x80) {
+            const char32_t codePoint = FirstStandIn + ((line[i + 2] & 0x1F) << 6) + (line[i + 3] & 0x3F);
+            const char32_t offset = codePoint - 0x10000;
+            AppendStandIn(out, 0xD800 + (offset >> 10));
+            AppendStandIn(out, 0xDC00 + (offset & 0x3FF));
+            i += 4;
+            continue;
+        }
+        out += byte;
+        ++i;
+    }
+    return out;
+}
+
+std::u16string DecodeString(const std::string& utf8) {
+    std::u16string decoded = Utf8ToUtf16(utf8);
+    std::u16string out;
+    out.reserve(decoded.size());
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        // Stand-ins arrive as the surrogate pairs DBFE/DBFF + DC00..DFFF.
+        if ((decoded[i] == 0xDBFE || decoded[i] == 0xDBFF) && i + 1 < decoded.size()) {
+            const char32_t codePoint =
+                0x10000 + ((char32_t(decoded[i]) - 0xD800) << 10) + (decoded[i + 1] - 0xDC00);
+            if (codePoint >= FirstStandIn) {
+                out += static_cast<char16_t>(0xD800 + (codePoint - FirstStandIn));
+                ++i;
+                continue;
+            }
+        }
+        out += decoded[i];
+    }
+    return out;
+}
+
+struct BadRequest : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::u16string StringField(const json& request, const char* name) {
+    const auto field = request.find(name);
+    if (field == request.end()) throw BadRequest(std::string("missing field \"") + name + "\"");
+    if (!field->is_string()) throw BadRequest(std::string("field \"") + name + "\" is not a string");
+    return DecodeString(field->get_ref<const std::string&>());
+}
+
+char16_t MarkField(const json& request, const char* name) {
+    const std::u16string mark = StringField(request, name);
+    if (mark.size() != 1) {
+        throw BadRequest(std::string("field \"") + name + "\" must be exactly one UTF-16 code unit");
+    }
+    return mark[0];
+}
+
+char16_t OptionalMarkField(const json& request, const char* name, char16_t inForce) {
+    return request.contains(name) ? MarkField(request, name) : inForce;
+}
+
+Extended HexField(const json& request) {
+    const std::u16string hex = StringField(request, "hex");
+    const std::string ascii = Utf16ToUtf8(hex);
+    const std::optional<unsigned> signExponent =
+        ascii.size() == 21 && ascii[4] == ' ' ? HexValue(ascii.substr(0, 4)) : std::nullopt;
+    std::uint64_t significand = 0;
+    const char* digits = ascii.data() + 5;
+    const auto parsed = ascii.size() == 21 ? std::from_chars(digits, digits + 16, significand, 16)
+                                           : std::from_chars_result{nullptr, std::errc::invalid_argument};
+    if (!signExponent || parsed.ec != std::errc() || parsed.ptr != digits + 16 ||
+        ascii.find_first_of("+-") != std::string::npos) {
+        throw BadRequest("field \"hex\" must read \"SSSS MMMMMMMMMMMMMMMM\" in hexadecimal");
+    }
+    return {static_cast<std::uint16_t>(*signExponent), significand};
+}
+
+std::string Success(const char* field, const std::string& literal) {
+    return std::string(R"({"ok":true,")") + field + "\":" + literal + "}";
+}
+
+std::string Failure(std::string_view errorClass, std::u16string_view message) {
+    return std::string(R"({"ok":false,"error":")") + std::string(errorClass) +
+           R"(","message":)" + JsonStringLiteral(message) + "}";
+}
+
+std::string Answer(const json& request, NumberSeparators marksInForce) {
+    if (!request.is_object()) throw BadRequest("a request must be a JSON object");
+    const std::string op = Utf16ToUtf8(StringField(request, "op"));
+    try {
+        if (op == "parse") {
+            const std::u16string text = StringField(request, "text");
+            const Extended value = ParseEntryText(text, {MarkField(request, "decimal"), u','});
+            return Success("hex", '"' + ExtendedToHex(value) + '"');
+        }
+        if (op == "format") {
+            const Extended value = HexField(request);
+            const NumberSeparators marks{MarkField(request, "decimal"), MarkField(request, "grouping")};
+            return Success("text", JsonStringLiteral(ResultToText(value, marks)));
+        }
+        if (op == "calc") {
+            const std::u16string a = StringField(request, "a");
+            const std::u16string b = StringField(request, "b");
+            const std::u16string c = StringField(request, "c");
+            const NumberSeparators marks{
+                OptionalMarkField(request, "decimal", marksInForce.DecimalMark),
+                OptionalMarkField(request, "grouping", marksInForce.GroupingMark)};
+            return Success("text", JsonStringLiteral(CalculateFourthProportional(a, b, c, marks)));
+        }
+    } catch (const Exception& error) {
+        return Failure(error.ClassName(), error.Message());
+    }
+    throw BadRequest("unknown op \"" + op + "\"");
+}
+
+}  // namespace
+
+std::string ExtendedToHex(Extended value) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string hex(21, ' ');
+    for (int i = 0; i < 4; ++i) hex[i] = digits[(value.SignExponent >> (12 - 4 * i)) & 0xF];
+    for (int i = 0; i < 16; ++i) hex[5 + i] = digits[(value.Significand >> (60 - 4 * i)) & 0xF];
+    return hex;
+}
+
+std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInForce) {
+    try {
+        const json request = json::parse(ReplaceSurrogatesByStandIns(line));
+        return Answer(request, marksInForce);
+    } catch (const BadRequest& error) {
+        return Failure("BadRequest", Utf8ToUtf16(error.what()));
+    } catch (const json::exception& error) {
+        return Failure("BadRequest", u"not a JSON object: " + Utf8ToUtf16(error.what()));
+    } catch (const std::bad_alloc&) {
+        return Failure("BadRequest", u"the request is too large to answer");
+    }
+}
+
+}  // namespace pendulix::tools

@@ -1,0 +1,25 @@
+// The JSON Lines protocol of `pendulix-cli --jsonl`: one request object a line, one answer
+// object a line.
+//   {"op":"parse","text":T,"decimal":D}
+//   {"op":"format","hex":"SSSS MMMMMMMMMMMMMMMM","decimal":D,"grouping":G}
+//   {"op":"calc","a":A,"b":B,"c":C[,"decimal":D,"grouping":G]}
+// Strings may hold any UTF-16 code unit, lone surrogates included.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "extended.h"
+#include "number_separators.h"
+
+namespace pendulix::tools {
+
+// The answer line (without its line break) for one request line. Never throws: a request that
+// cannot be read gets {"ok":false,"error":"BadRequest",...}. Marks a calc request leaves out are
+// taken from `marksInForce`.
+std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInForce);
+
+// "SSSS MMMMMMMMMMMMMMMM": the sign-and-exponent field and the significand in upper-case hex.
+std::string ExtendedToHex(Extended value);
+
+}  // namespace pendulix::tools
