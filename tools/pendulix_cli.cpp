@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calculate.h"
+#include "current_number_separators.h"
 #include "error_message.h"
 #include "exceptions.h"
 #include "jsonl_protocol.h"
@@ -24,7 +25,7 @@ constexpr std::string_view Usage =
     "Prints X = B × C ÷ A with two decimals and digit grouping, as the Pendulix window does.\n"
     "With --jsonl, answers one JSON request a line on standard input (ops: parse, format, calc).\n";
 
-NumberSeparators MarksInForce() { return DefaultNumberSeparators; }
+NumberSeparators MarksInForce() { return CurrentNumberSeparators(); }
 
 int Calculate(const char* a, const char* b, const char* c) {
     try {
