@@ -1,0 +1,151 @@
+#include "application.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QIcon>
+#include <QMessageBox>
+#include <QTimer>
+#include <exception>
+
+#include "current_number_separators.h"
+#include "error_message.h"
+#include "settings_change.h"
+#include "title.h"
+
+namespace pendulix {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// Ends the event loop when the main form closes; the form itself has no say in it.
+class MainFormCloseWatcher : public QObject {
+public:
+    explicit MainFormCloseWatcher(QWidget* form) : QObject(form) { form->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::Close && Application != nullptr)
+            Application->Terminate();
+        return false;
+    }
+};
+
+QString LastResortText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return {};
+    }
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv), ReadFormatSettings(RefreshNumberSeparators) {
+    Application = this;
+    Title = TitleFromExecutablePath(QDir::toNativeSeparators(applicationFilePath()),
+                                   NativePathSeparator);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.ico")));
+    setQuitOnLastWindowClosed(false);
+    WatchPlatformSettingsChanges(*this);
+}
+
+TApplication::~TApplication() {
+    // The forms go before the application they belong to.
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::AdoptForm(std::unique_ptr<QWidget> form) {
+    if (mainForm_ == nullptr) {
+        mainForm_ = form.get();
+        new MainFormCloseWatcher(form.get());
+        form->winId();  // its platform window exists from now on, still hidden
+    }
+    forms_.push_back(std::move(form));
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr) return;
+    terminated_ = false;
+    mainForm_->show();
+    exec();
+    terminated_ = true;
+}
+
+void TApplication::Terminate() {
+    // Queued like a posted quit message: the loop ends once the current event is done.
+    QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
+}
+
+void TApplication::HandleException(QObject* Sender) noexcept {
+    const std::exception_ptr failure = std::current_exception();
+    if (!failure) return;
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    try {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const EAbort&) {
+        } catch (const Exception& E) {
+            if (OnException)
+                OnException(Sender, E);
+            else
+                ShowException(E);
+        } catch (...) {
+            MessageBox(LastResortText(failure), Title, MB_OK | MB_ICONSTOP);
+        }
+    } catch (...) {
+        // Reporting failed too (out of memory, say); there is nobody left to tell.
+    }
+}
+
+void TApplication::ShowException(const Exception& E) {
+    MessageBox(QString::fromStdU16String(WithFullStop(E.Message())), Title, MB_OK | MB_ICONSTOP);
+}
+
+int TApplication::MessageBox(const QString& Text, const QString& Caption, unsigned Flags) {
+    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+
+    QMessageBox box((Flags & MB_ICONSTOP) ? QMessageBox::Critical : QMessageBox::NoIcon, Caption,
+                    Text, QMessageBox::Ok, activeWindow);
+    // The text is the user's own entry in part: never read it as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    const int answer = box.exec();
+
+    if (activeWindow != nullptr) activeWindow->activateWindow();
+    if (focused != nullptr) focused->setFocus(Qt::ActiveWindowFocusReason);
+    return answer;
+}
+
+void TApplication::SettingsChanged() {
+    if (UpdateFormatSettings && ReadFormatSettings) ReadFormatSettings();
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleException(this);
+        return true;
+    }
+}
+
+bool TApplication::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange && !PlatformReportsSettingsNatively()) {
+        try {
+            SettingsChanged();
+        } catch (...) {
+            HandleException(this);
+        }
+    }
+    return QApplication::event(event);
+}
+
+}  // namespace pendulix

@@ -1,0 +1,14 @@
+#include <QByteArray>
+
+#include "application.h"
+#include "startup.h"
+#include "unit17.h"
+
+int main(int argc, char** argv) {
+    // The window scales itself to the screen density; Qt's own scaling must not come on top.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The program has no command line: Qt sees only the program's name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    pendulix::TApplication application(qtArgc, argv);
+    return pendulix::RunApplication(application, pendulix::Form17);
+}

@@ -1,0 +1,34 @@
+// The main window: three entry fields for A, B and C, the result field X and the button.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+namespace pendulix {
+
+class TForm17 : public QWidget {
+public:
+    // Builds the window from its form definition and binds the controls by name. Throws when the
+    // definition lacks one of them.
+    explicit TForm17(QWidget* Owner);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QLineEdit* Edit4;
+    QPushButton* Button1;
+
+    // Writes B × C ÷ A into Edit4. A failure leaves as an exception and Edit4 unchanged.
+    void Button1Click(QObject* Sender);
+};
+
+// The main window, once the application has created it.
+extern TForm17* Form17;
+
+}  // namespace pendulix
