@@ -53,7 +53,8 @@ private:
             case Qt::Key_Up:
             case Qt::Key_Right:
             case Qt::Key_Down:
-                if (modifiers & Qt::AltModifier) return false;
+                // With Alt held the arrows belong to the system, not to the focus.
+                if (modifiers & Qt::AltModifier) return true;
                 MoveFocusAlongTabOrder(button,
                                        key->key() == Qt::Key_Right || key->key() == Qt::Key_Down);
                 return true;

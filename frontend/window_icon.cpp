@@ -28,7 +28,10 @@ int SelectSmallIconImage(const std::vector<QSize>& sizes, int smallIconSize) {
     const auto area = [&](int i) { return sizes[i].width() * sizes[i].height(); };
     for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
         if (smallest < 0 || area(i) < area(smallest)) smallest = i;
-        const bool fits = sizes[i].width() <= smallIconSize && sizes[i].height() <= smallIconSize;
+        // An image listed with size 0 (256 pixels) is never taken, whatever the size asked for.
+        const bool listedAsZero = sizes[i].width() >= 256 || sizes[i].height() >= 256;
+        const bool fits = !listedAsZero && sizes[i].width() <= smallIconSize &&
+                          sizes[i].height() <= smallIconSize;
         if (fits && (best < 0 || area(i) > area(best))) best = i;
     }
     return best >= 0 ? best : smallest;

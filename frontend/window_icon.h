@@ -15,7 +15,8 @@ namespace pendulix {
 std::vector<QSize> IcoImageSizes(const QByteArray& ico);
 
 // The index of the largest image that fits within smallIconSize in both directions, the first of
-// equals; when none fits, the smallest image. -1 for an empty list.
+// equals; an image listed with size 0 (256) never does. When none fits, the smallest image.
+// -1 for an empty list.
 //   SelectSmallIconImage({256, 128, 48, 32, 16}, 16) -> 4 (the 16 x 16 image)
 //   SelectSmallIconImage({256, 128, 48, 32, 16}, 24) -> 4     ... 32 -> 3
 int SelectSmallIconImage(const std::vector<QSize>& sizes, int smallIconSize);
