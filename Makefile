@@ -10,7 +10,11 @@ build: deps
 	cmake --build --preset default
 
 run: build
-	@./build/default/tools/pendulix-cli; true
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); try: xvfb-run make run" >&2; \
+	  exit 1; \
+	fi
+	./build/default/frontend/Pendulix
 
 test: build
 	ctest --preset default

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  qt6-base-dev qt6-qpa-plugins fonts-liberation
+  xvfb xauth xdotool x11-utils imagemagick python3
 )
 
 missing=()
