@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QEvent>
-#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 #include <exception>
@@ -11,6 +10,7 @@
 #include "error_message.h"
 #include "settings_change.h"
 #include "title.h"
+#include "window_icon.h"
 
 namespace pendulix {
 
@@ -48,7 +48,7 @@ TApplication::TApplication(int& argc, char** argv)
     Application = this;
     Title = TitleFromExecutablePath(QDir::toNativeSeparators(applicationFilePath()),
                                    NativePathSeparator);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.ico")));
+    setWindowIcon(IcoFileIcon(QStringLiteral(":/icons/mainicon.ico")));
     setQuitOnLastWindowClosed(false);
     WatchPlatformSettingsChanges(*this);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -66,10 +67,19 @@ void ScaleToDensity(QWidget* form, int dpi, int measuredAtDesign) {
 void ApplyWindowIcon(QWidget* form) {
     const QString path = form->property("iconData").toString();
     if (path.isEmpty()) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
+    const QResource resource(path);
+    QByteArray ico;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        // Read in place: only the directory and the chosen image are touched.
+        ico = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                      resource.size());
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return;
+        ico = file.readAll();
+    }
     const int smallIconSize = form->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, form);
-    form->setWindowIcon(SmallWindowIcon(file.readAll(), smallIconSize));
+    form->setWindowIcon(SmallWindowIcon(ico, smallIconSize));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QImage>
+#include <QString>
 #include <QSize>
 #include <vector>
 
@@ -21,7 +23,13 @@ std::vector<QSize> IcoImageSizes(const QByteArray& ico);
 //   SelectSmallIconImage({256, 128, 48, 32, 16}, 24) -> 4     ... 32 -> 3
 int SelectSmallIconImage(const std::vector<QSize>& sizes, int smallIconSize);
 
+// Image `index` of an ICO file; a null image when it cannot be read.
+QImage IcoImage(const QByteArray& ico, int index);
+
 // The one image of the icon file that a window of smallIconSize shows, as an icon of its own.
 QIcon SmallWindowIcon(const QByteArray& ico, int smallIconSize);
+
+// An icon made of every image of the ICO file at `path`.
+QIcon IcoFileIcon(const QString& path);
 
 }  // namespace pendulix

@@ -1,5 +1,7 @@
 // The window's arithmetic and naming rules, each as a table.
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QTest>
 
 #include "density_scaling.h"
@@ -200,6 +202,31 @@ private slots:
             }
         }
         QCOMPARE(IcoImageSizes(QByteArray("not an icon")), std::vector<QSize>{});
+    }
+
+    // The program reads its icons' images itself; they must come out as Qt's own reader sees them.
+    void icoImagesMatchQtsReader() {
+        for (const char* path : {PENDULIX_RESOURCES_DIR "/icons/globe.ico",
+                                 PENDULIX_RESOURCES_DIR "/icons/mainicon.ico"}) {
+            QFile file(QString::fromUtf8(path));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray ico = file.readAll();
+            const std::vector<QSize> sizes = IcoImageSizes(ico);
+            QBuffer buffer;
+            buffer.setData(ico);
+            QImageReader reader(&buffer, "ico");
+            for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
+                QVERIFY(reader.jumpToImage(i));
+                // Qt's reader hands out premultiplied pixels; compare in that form.
+                const QImage expected =
+                    reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                const QImage image =
+                    IcoImage(ico, i).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QCOMPARE(image.size(), sizes[i]);
+                QCOMPARE(image, expected);
+            }
+        }
+        QVERIFY(IcoImage(QByteArray("\0\0\1\0\1\0", 6), 0).isNull());
     }
 };
 
