@@ -21,8 +21,38 @@ namespace {
 // The entry field's border: eight times the thin border of one pixel.
 constexpr int FieldBorderAllowance = 8;
 
+// Sizes are measured on the font as defined: a label's own condensing (below) must not feed back.
+QFont Unstretched(QFont font) {
+    font.setStretch(QFont::Unstretched);
+    return font;
+}
+
 QSize MeasuredCaptionExtent(const QLabel& label, const QFont& font) {
-    return QFontMetrics(font).size(Qt::TextSingleLine, label.text());
+    return QFontMetrics(Unstretched(font)).size(Qt::TextSingleLine, label.text());
+}
+
+int InkRight(const QFont& font, const QString& text) {
+    const QRect ink = QFontMetrics(font).tightBoundingRect(text);
+    return ink.isEmpty() ? 0 : ink.right() + 1;
+}
+
+// This platform draws some captions a pixel or two wider than the layout's own sizes allow; rather
+// than lose the last letter's edge, the caption is condensed by the few percent it needs.
+void FitCaptionInto(QLabel* label) {
+    constexpr int LeastStretch = 90;
+    const QFont unstretched = Unstretched(label->font());
+    int stretch = QFont::Unstretched;
+    for (QFont trial = unstretched; stretch > LeastStretch &&
+                                    InkRight(trial, label->text()) > label->width();) {
+        trial.setStretch(--stretch);
+    }
+    const int current = label->font().stretch() == QFont::AnyStretch ? int(QFont::Unstretched)
+                                                                      : label->font().stretch();
+    if (stretch != current) {
+        QFont font = unstretched;
+        font.setStretch(stretch);
+        label->setFont(font);
+    }
 }
 
 class SelfSizing : public QObject {
@@ -51,6 +81,7 @@ private:
             label->resize(CalibratedMeasure(designSize_.width(), now.width(), designMeasure_.width()),
                           CalibratedMeasure(designSize_.height(), now.height(),
                                             designMeasure_.height()));
+            FitCaptionInto(label);
         } else {
             const int designLine = designSize_.height() - FieldBorderAllowance;
             const int line = CalibratedMeasure(designLine, MeasuredLineHeight(control->font()),

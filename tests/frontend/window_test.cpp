@@ -1,4 +1,5 @@
 // The main window and the application frame, driven as a user would, on the offscreen platform.
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -147,6 +148,28 @@ private slots:
         QCOMPARE(edit4->geometry().right(), button->geometry().right());
         QVERIFY(edit1->x() > 152 && edit1->height() > 22);
         QVERIFY(label2->width() > 108);
+    }
+
+    // Where this platform draws a caption wider than the layout allows, the caption is condensed,
+    // never cut: every letter stays whole inside its label.
+    void captionsAreNotClipped_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("96 dpi") << 96;
+        QTest::newRow("120 dpi") << 120;
+        QTest::newRow("144 dpi") << 144;
+    }
+    void captionsAreNotClipped() {
+        QFETCH(int, dpi);
+        QWidget scaled;
+        Ui::TForm17().setupUi(&scaled);
+        ApplyFormDefinition(&scaled, dpi);
+        for (QLabel* label : scaled.findChildren<QLabel*>()) {
+            const QRect ink = QFontMetrics(label->font()).tightBoundingRect(label->text());
+            QVERIFY2(ink.left() >= 0 && ink.right() < label->width(),
+                     qPrintable(label->objectName()));
+            QVERIFY2(label->font().stretch() == QFont::AnyStretch || label->font().stretch() >= 95,
+                     qPrintable(label->objectName()));
+        }
     }
 
     void resizingMovesNothing() {
