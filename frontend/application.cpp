@@ -20,10 +20,10 @@ namespace {
 
 // Ends the event loop when the main form closes; the form itself has no say in it.
 class MainFormCloseWatcher : public QObject {
-public:
+  public:
     explicit MainFormCloseWatcher(QWidget* form) : QObject(form) { form->installEventFilter(this); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent() && event->type() == QEvent::Close && Application != nullptr)
             Application->Terminate();
@@ -47,7 +47,7 @@ TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), ReadFormatSettings(RefreshNumberSeparators) {
     Application = this;
     Title = TitleFromExecutablePath(QDir::toNativeSeparators(applicationFilePath()),
-                                   NativePathSeparator);
+                                    NativePathSeparator);
     setWindowIcon(IcoFileIcon(QStringLiteral(":/icons/mainicon.ico")));
     setQuitOnLastWindowClosed(false);
     WatchPlatformSettingsChanges(*this);
@@ -71,7 +71,8 @@ void TApplication::AdoptForm(std::unique_ptr<QWidget> form) {
 }
 
 void TApplication::Run() {
-    if (mainForm_ == nullptr) return;
+    if (mainForm_ == nullptr)
+        return;
     terminated_ = false;
     mainForm_->show();
     exec();
@@ -85,8 +86,10 @@ void TApplication::Terminate() {
 
 void TApplication::HandleException(QObject* Sender) noexcept {
     const std::exception_ptr failure = std::current_exception();
-    if (!failure) return;
-    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    if (!failure)
+        return;
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
     try {
         try {
             std::rethrow_exception(failure);
@@ -119,13 +122,16 @@ int TApplication::MessageBox(const QString& Text, const QString& Caption, unsign
     box.setWindowModality(Qt::ApplicationModal);
     const int answer = box.exec();
 
-    if (activeWindow != nullptr) activeWindow->activateWindow();
-    if (focused != nullptr) focused->setFocus(Qt::ActiveWindowFocusReason);
+    if (activeWindow != nullptr)
+        activeWindow->activateWindow();
+    if (focused != nullptr)
+        focused->setFocus(Qt::ActiveWindowFocusReason);
     return answer;
 }
 
 void TApplication::SettingsChanged() {
-    if (UpdateFormatSettings && ReadFormatSettings) ReadFormatSettings();
+    if (UpdateFormatSettings && ReadFormatSettings)
+        ReadFormatSettings();
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -22,7 +22,7 @@ enum MessageBoxFlags : unsigned {
 };
 
 class TApplication : public QApplication {
-public:
+  public:
     // Derives the title from the executable's path and sets the application icon as the icon of
     // every window that has none of its own. argv[0] is the only argument Qt gets to see.
     TApplication(int& argc, char** argv);
@@ -72,12 +72,12 @@ public:
     // without touching the user's locale.
     std::function<void()> ReadFormatSettings;
 
-protected:
+  protected:
     // The last guard around every event: nothing the program throws goes back into the loop.
     bool notify(QObject* receiver, QEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     void AdoptForm(std::unique_ptr<QWidget> form);
 
     std::vector<std::unique_ptr<QWidget>> forms_;

@@ -10,7 +10,8 @@ int RoundedQuotient(long long numerator, long long denominator) {
 }
 
 int ScaledWindowFontHeight(int designHeight, int dpi) {
-    if (dpi == DesignDpi) return designHeight;
+    if (dpi == DesignDpi)
+        return designHeight;
     return RoundedQuotient(static_cast<long long>(designHeight) * dpi, DesignDpi);
 }
 
@@ -37,7 +38,8 @@ QSize ScaledClientSize(const QSize& designSize, int m) {
 }
 
 int CalibratedMeasure(int designValue, int measuredNow, int measuredAtDesign) {
-    if (measuredAtDesign <= 0) return designValue;
+    if (measuredAtDesign <= 0)
+        return designValue;
     return RoundedQuotient(static_cast<long long>(designValue) * measuredNow, measuredAtDesign);
 }
 

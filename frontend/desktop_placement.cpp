@@ -19,21 +19,23 @@ QPoint DesktopCentre(const QRect& desktop, const QSize& window) {
 
 QRect DesktopRect() {
     QRect desktop;
-    for (const QScreen* screen : QGuiApplication::screens()) desktop |= screen->geometry();
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop |= screen->geometry();
     return desktop;
 }
 
 namespace {
 
 class FirstShowPlacement : public QObject {
-public:
+  public:
     explicit FirstShowPlacement(QWidget* window) : QObject(window) {
         window->installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || watched != parent()) return false;
+        if (event->type() != QEvent::Show || watched != parent())
+            return false;
         CallGuarded(watched, [&] {
             auto* window = static_cast<QWidget*>(watched);
             window->move(DesktopCentre(DesktopRect(), window->frameGeometry().size()));
@@ -46,6 +48,8 @@ protected:
 
 }  // namespace
 
-void PlaceAtDesktopCentreOnFirstShow(QWidget* window) { new FirstShowPlacement(window); }
+void PlaceAtDesktopCentreOnFirstShow(QWidget* window) {
+    new FirstShowPlacement(window);
+}
 
 }  // namespace pendulix

@@ -15,7 +15,8 @@ void CallGuarded(QObject* sender, Work&& work) noexcept {
     try {
         work();
     } catch (...) {
-        if (Application != nullptr) Application->HandleException(sender);
+        if (Application != nullptr)
+            Application->HandleException(sender);
     }
 }
 

@@ -21,7 +21,9 @@ namespace pendulix {
 
 namespace {
 
-bool HasOwnFont(const QWidget* widget) { return widget->property("fontPixelHeight").isValid(); }
+bool HasOwnFont(const QWidget* widget) {
+    return widget->property("fontPixelHeight").isValid();
+}
 
 void SetFontPixelHeight(QWidget* widget, int pixels) {
     QFont font = widget->font();
@@ -36,8 +38,10 @@ void ApplyBorderIcons(QWidget* form) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (icons.contains(u"biSystemMenu"))
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (icons.contains(u"biMinimize")) flags |= Qt::WindowMinimizeButtonHint;
-    if (icons.contains(u"biMaximize")) flags |= Qt::WindowMaximizeButtonHint;
+    if (icons.contains(u"biMinimize"))
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (icons.contains(u"biMaximize"))
+        flags |= Qt::WindowMaximizeButtonHint;
     if (icons.contains(u"biHelp") && !(flags & Qt::WindowMinMaxButtonsHint))
         flags |= Qt::WindowContextHelpButtonHint;
     form->setWindowFlags(flags);
@@ -48,13 +52,15 @@ void ScaleToDensity(QWidget* form, int dpi, int measuredAtDesign) {
         SetFontPixelHeight(form, ScaledWindowFontHeight(form->font().pixelSize(), dpi));
     const int m =
         CalibratedMeasure(DesignTextHeight, MeasuredTextHeight(form->font()), measuredAtDesign);
-    if (m == DesignTextHeight) return;
+    if (m == DesignTextHeight)
+        return;
 
     const QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
         QRect rect = ScaledControlRect(control->geometry(), m);
         // A field's height follows its font, not the ratio.
-        if (qobject_cast<QLineEdit*>(control)) rect.setHeight(control->height());
+        if (qobject_cast<QLineEdit*>(control))
+            rect.setHeight(control->height());
         control->setGeometry(rect);
     }
     for (QWidget* control : controls) {
@@ -66,7 +72,8 @@ void ScaleToDensity(QWidget* form, int dpi, int measuredAtDesign) {
 
 void ApplyWindowIcon(QWidget* form) {
     const QString path = form->property("iconData").toString();
-    if (path.isEmpty()) return;
+    if (path.isEmpty())
+        return;
     const QResource resource(path);
     QByteArray ico;
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
@@ -75,7 +82,8 @@ void ApplyWindowIcon(QWidget* form) {
                                       resource.size());
     } else {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) return;
+        if (!file.open(QIODevice::ReadOnly))
+            return;
         ico = file.readAll();
     }
     const int smallIconSize = form->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, form);
@@ -107,7 +115,8 @@ void ApplyFormDefinition(QWidget* form, int dpi) {
     }
 
     ApplyWindowIcon(form);
-    for (QPushButton* button : form->findChildren<QPushButton*>()) InstallButtonKeys(button);
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        InstallButtonKeys(button);
     if (form->property("position").toString() == u"poDesktopCenter")
         PlaceAtDesktopCentreOnFirstShow(form);
 }

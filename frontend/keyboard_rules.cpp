@@ -27,12 +27,13 @@ void MoveFocusAlongTabOrder(QWidget* from, bool forward) {
 }
 
 class ButtonKeys : public QObject {
-public:
+  public:
     explicit ButtonKeys(QPushButton* button) : QObject(button) { button->installEventFilter(this); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != parent() || event->type() != QEvent::KeyPress) return false;
+        if (watched != parent() || event->type() != QEvent::KeyPress)
+            return false;
         bool handled = false;
         CallGuarded(watched, [&] {
             handled = HandleKey(static_cast<QPushButton*>(watched), static_cast<QKeyEvent*>(event));
@@ -40,7 +41,7 @@ protected:
         return handled;
     }
 
-private:
+  private:
     static bool HandleKey(QPushButton* button, const QKeyEvent* key) {
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         switch (key->key()) {
@@ -54,7 +55,8 @@ private:
             case Qt::Key_Right:
             case Qt::Key_Down:
                 // With Alt held the arrows belong to the system, not to the focus.
-                if (modifiers & Qt::AltModifier) return true;
+                if (modifiers & Qt::AltModifier)
+                    return true;
                 MoveFocusAlongTabOrder(button,
                                        key->key() == Qt::Key_Right || key->key() == Qt::Key_Down);
                 return true;
@@ -66,6 +68,8 @@ private:
 
 }  // namespace
 
-void InstallButtonKeys(QPushButton* button) { new ButtonKeys(button); }
+void InstallButtonKeys(QPushButton* button) {
+    new ButtonKeys(button);
+}
 
 }  // namespace pendulix

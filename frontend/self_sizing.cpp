@@ -14,7 +14,9 @@ int MeasuredTextHeight(const QFont& font) {
     return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
 }
 
-int MeasuredLineHeight(const QFont& font) { return QFontMetrics(font).lineSpacing(); }
+int MeasuredLineHeight(const QFont& font) {
+    return QFontMetrics(font).lineSpacing();
+}
 
 namespace {
 
@@ -42,12 +44,12 @@ void FitCaptionInto(QLabel* label) {
     constexpr int LeastStretch = 90;
     const QFont unstretched = Unstretched(label->font());
     int stretch = QFont::Unstretched;
-    for (QFont trial = unstretched; stretch > LeastStretch &&
-                                    InkRight(trial, label->text()) > label->width();) {
+    for (QFont trial = unstretched;
+         stretch > LeastStretch && InkRight(trial, label->text()) > label->width();) {
         trial.setStretch(--stretch);
     }
     const int current = label->font().stretch() == QFont::AnyStretch ? int(QFont::Unstretched)
-                                                                      : label->font().stretch();
+                                                                     : label->font().stretch();
     if (stretch != current) {
         QFont font = unstretched;
         font.setStretch(stretch);
@@ -56,9 +58,8 @@ void FitCaptionInto(QLabel* label) {
 }
 
 class SelfSizing : public QObject {
-public:
-    explicit SelfSizing(QWidget* control)
-        : QObject(control), designSize_(control->size()) {
+  public:
+    explicit SelfSizing(QWidget* control) : QObject(control), designSize_(control->size()) {
         if (auto* label = qobject_cast<QLabel*>(control))
             designMeasure_ = MeasuredCaptionExtent(*label, control->font());
         else
@@ -67,20 +68,20 @@ public:
         Apply(control);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent() && event->type() == QEvent::FontChange)
             CallGuarded(watched, [&] { Apply(static_cast<QWidget*>(watched)); });
         return false;
     }
 
-private:
+  private:
     void Apply(QWidget* control) const {
         if (auto* label = qobject_cast<QLabel*>(control)) {
             const QSize now = MeasuredCaptionExtent(*label, label->font());
-            label->resize(CalibratedMeasure(designSize_.width(), now.width(), designMeasure_.width()),
-                          CalibratedMeasure(designSize_.height(), now.height(),
-                                            designMeasure_.height()));
+            label->resize(
+                CalibratedMeasure(designSize_.width(), now.width(), designMeasure_.width()),
+                CalibratedMeasure(designSize_.height(), now.height(), designMeasure_.height()));
             FitCaptionInto(label);
         } else {
             const int designLine = designSize_.height() - FieldBorderAllowance;
@@ -96,6 +97,8 @@ private:
 
 }  // namespace
 
-void MakeSelfSizing(QWidget* control) { new SelfSizing(control); }
+void MakeSelfSizing(QWidget* control) {
+    new SelfSizing(control);
+}
 
 }  // namespace pendulix

@@ -3,8 +3,9 @@
 #include "application.h"
 
 #ifdef Q_OS_WIN
-#include <QAbstractNativeEventFilter>
 #include <windows.h>
+
+#include <QAbstractNativeEventFilter>
 #endif
 
 namespace pendulix {
@@ -16,13 +17,15 @@ namespace {
 // Every WM_SETTINGCHANGE, whatever it announces, and the taskbar's re-creation (after which the
 // shell may have new settings) lead to a refresh. The message then goes on as usual.
 class SettingsChangeFilter : public QAbstractNativeEventFilter {
-public:
+  public:
     SettingsChangeFilter() : taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
-        if (eventType != "windows_generic_MSG" || Application == nullptr) return false;
+        if (eventType != "windows_generic_MSG" || Application == nullptr)
+            return false;
         const auto* msg = static_cast<const MSG*>(message);
-        if (msg->message == WM_SETTINGCHANGE || (taskbarCreated_ != 0 && msg->message == taskbarCreated_)) {
+        if (msg->message == WM_SETTINGCHANGE ||
+            (taskbarCreated_ != 0 && msg->message == taskbarCreated_)) {
             try {
                 Application->SettingsChanged();
             } catch (...) {
@@ -32,7 +35,7 @@ public:
         return false;
     }
 
-private:
+  private:
     UINT taskbarCreated_;
 };
 
@@ -43,13 +46,17 @@ void WatchPlatformSettingsChanges(TApplication& application) {
     application.installNativeEventFilter(&filter);
 }
 
-bool PlatformReportsSettingsNatively() { return true; }
+bool PlatformReportsSettingsNatively() {
+    return true;
+}
 
 #else
 
 void WatchPlatformSettingsChanges(TApplication&) {}
 
-bool PlatformReportsSettingsNatively() { return false; }
+bool PlatformReportsSettingsNatively() {
+    return false;
+}
 
 #endif
 

@@ -9,7 +9,7 @@
 namespace pendulix {
 
 class TForm17 : public QWidget {
-public:
+  public:
     // Builds the window from its form definition and binds the controls by name. Throws when the
     // definition lacks one of them.
     explicit TForm17(QWidget* Owner);

@@ -11,12 +11,14 @@ namespace pendulix {
 
 std::vector<QSize> IcoImageSizes(const QByteArray& ico) {
     constexpr qsizetype HeaderSize = 6, EntrySize = 16;
-    if (ico.size() < HeaderSize) return {};
+    if (ico.size() < HeaderSize)
+        return {};
     const auto* bytes = reinterpret_cast<const uchar*>(ico.constData());
     if (qFromLittleEndian<quint16>(bytes) != 0 || qFromLittleEndian<quint16>(bytes + 2) != 1)
         return {};
     const int count = qFromLittleEndian<quint16>(bytes + 4);
-    if (ico.size() < HeaderSize + count * EntrySize) return {};
+    if (ico.size() < HeaderSize + count * EntrySize)
+        return {};
     std::vector<QSize> sizes;
     for (int i = 0; i < count; ++i) {
         const uchar* entry = bytes + HeaderSize + i * EntrySize;
@@ -29,25 +31,30 @@ int SelectSmallIconImage(const std::vector<QSize>& sizes, int smallIconSize) {
     int best = -1, smallest = -1;
     const auto area = [&](int i) { return sizes[i].width() * sizes[i].height(); };
     for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
-        if (smallest < 0 || area(i) < area(smallest)) smallest = i;
+        if (smallest < 0 || area(i) < area(smallest))
+            smallest = i;
         // An image listed with size 0 (256 pixels) is never taken, whatever the size asked for.
         const bool listedAsZero = sizes[i].width() >= 256 || sizes[i].height() >= 256;
         const bool fits = !listedAsZero && sizes[i].width() <= smallIconSize &&
                           sizes[i].height() <= smallIconSize;
-        if (fits && (best < 0 || area(i) > area(best))) best = i;
+        if (fits && (best < 0 || area(i) > area(best)))
+            best = i;
     }
     return best >= 0 ? best : smallest;
 }
 
 QImage IcoImage(const QByteArray& ico, int index) {
     const std::vector<QSize> sizes = IcoImageSizes(ico);
-    if (index < 0 || index >= static_cast<int>(sizes.size())) return {};
+    if (index < 0 || index >= static_cast<int>(sizes.size()))
+        return {};
     const auto* bytes = reinterpret_cast<const uchar*>(ico.constData());
     const quint32 length = qFromLittleEndian<quint32>(bytes + 6 + 16 * index + 8);
     const quint32 offset = qFromLittleEndian<quint32>(bytes + 6 + 16 * index + 12);
-    if (offset > quint64(ico.size()) || length > quint64(ico.size()) - offset) return {};
+    if (offset > quint64(ico.size()) || length > quint64(ico.size()) - offset)
+        return {};
     const QByteArray data = QByteArray::fromRawData(ico.constData() + offset, length);
-    if (data.startsWith("\x89PNG")) return QImage::fromData(data, "PNG");
+    if (data.startsWith("\x89PNG"))
+        return QImage::fromData(data, "PNG");
 
     // The images this program carries are 32-bit bitmaps with alpha, bottom row first: read
     // them directly, which spares loading an image-format plugin at start-up.
@@ -78,7 +85,8 @@ QImage IcoImage(const QByteArray& ico, int index) {
 
 QIcon SmallWindowIcon(const QByteArray& ico, int smallIconSize) {
     const QImage image = IcoImage(ico, SelectSmallIconImage(IcoImageSizes(ico), smallIconSize));
-    if (image.isNull()) return {};
+    if (image.isNull())
+        return {};
     QIcon icon;
     icon.addPixmap(QPixmap::fromImage(image));
     return icon;
@@ -86,7 +94,8 @@ QIcon SmallWindowIcon(const QByteArray& ico, int smallIconSize) {
 
 QIcon IcoFileIcon(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     const QByteArray ico = file.readAll();
     QIcon icon;
     for (int i = 0; i < static_cast<int>(IcoImageSizes(ico).size()); ++i) {

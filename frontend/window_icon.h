@@ -4,8 +4,8 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QImage>
-#include <QString>
 #include <QSize>
+#include <QString>
 #include <vector>
 
 class QWidget;

@@ -18,7 +18,7 @@ struct ShownBox {
 };
 
 class BoxWatcher : public QObject {
-public:
+  public:
     BoxWatcher() {
         connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
         timer_.start(10);
@@ -26,14 +26,16 @@ public:
 
     const std::vector<ShownBox>& Boxes() const { return boxes_; }
 
-private:
+  private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == handled_) return;
+        if (modal == nullptr || modal == handled_)
+            return;
         handled_ = modal;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             ShownBox shown{box->text(), box->windowTitle(), box->icon(), {}, box->windowModality()};
-            for (QAbstractButton* button : box->buttons()) shown.buttons << button->text();
+            for (QAbstractButton* button : box->buttons())
+                shown.buttons << button->text();
             boxes_.push_back(shown);
             if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
                 ok->click();

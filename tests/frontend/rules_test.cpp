@@ -14,7 +14,7 @@ using namespace pendulix;
 class RulesTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void titleFromExecutablePath_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QChar>("separator");
@@ -24,12 +24,11 @@ private slots:
             << "D:\\Apps\\ABC Tool.Portable.exe" << QChar(u'\\') << "Abc tool";
         QTest::newRow("nothing before the dot") << "D:\\Apps\\.exe" << QChar(u'\\') << "";
         QTest::newRow("linux path") << "/usr/bin/Pendulix" << QChar(u'/') << "Pendulix";
-        QTest::newRow("lower-case first letter stays") << "/opt/pendulix" << QChar(u'/')
-                                                      << "pendulix";
+        QTest::newRow("lower-case first letter stays")
+            << "/opt/pendulix" << QChar(u'/') << "pendulix";
         QTest::newRow("dot in a directory name is no cut")
             << "/home/a.b/PENDULIX.bin" << QChar(u'/') << "Pendulix";
-        QTest::newRow("backslash is no separator here")
-            << "/tmp/X\\Y.Z" << QChar(u'/') << "X\\y";
+        QTest::newRow("backslash is no separator here") << "/tmp/X\\Y.Z" << QChar(u'/') << "X\\y";
         QTest::newRow("no directory") << "ÉCOLE" << QChar(u'/') << "École";
         QTest::newRow("first character outside the BMP stays whole")
             << QString::fromUtf16(u"/x/\U0001D400BC.exe") << QChar(u'/')
@@ -47,8 +46,8 @@ private slots:
         QTest::addColumn<QRect>("desktop");
         QTest::addColumn<QSize>("window");
         QTest::addColumn<QPoint>("corner");
-        QTest::newRow("one monitor") << QRect(0, 0, 1920, 1080) << QSize(600, 250)
-                                     << QPoint(660, 415);
+        QTest::newRow("one monitor")
+            << QRect(0, 0, 1920, 1080) << QSize(600, 250) << QPoint(660, 415);
         QTest::newRow("two side by side, across the seam")
             << QRect(0, 0, 3840, 1080) << QSize(600, 250) << QPoint(1620, 415);
         QTest::newRow("monitor left of the primary")
@@ -59,10 +58,10 @@ private slots:
             << QRect(-400, 0, 500, 1080) << QSize(600, 250) << QPoint(-400, 415);
         QTest::newRow("desktop lower than the window")
             << QRect(0, -100, 1920, 200) << QSize(600, 250) << QPoint(660, -100);
-        QTest::newRow("odd outer width") << QRect(0, 0, 1920, 1080) << QSize(601, 251)
-                                         << QPoint(660, 415);
-        QTest::newRow("odd desktop width") << QRect(0, 0, 1921, 1081) << QSize(600, 250)
-                                           << QPoint(660, 415);
+        QTest::newRow("odd outer width")
+            << QRect(0, 0, 1920, 1080) << QSize(601, 251) << QPoint(660, 415);
+        QTest::newRow("odd desktop width")
+            << QRect(0, 0, 1921, 1081) << QSize(600, 250) << QPoint(660, 415);
     }
     void desktopCentre() {
         QFETCH(QRect, desktop);
@@ -114,8 +113,8 @@ private slots:
         QTest::newRow("Edit3") << QRect(152, 115, 121, 22) << 16 << QRect(174, 131, 138, 26);
         QTest::newRow("Edit4") << QRect(440, 113, 121, 27) << 16 << QRect(503, 129, 138, 31);
         QTest::newRow("Button1") << QRect(471, 159, 90, 40) << 16 << QRect(538, 182, 103, 45);
-        QTest::newRow("design measure keeps all") << QRect(471, 159, 90, 40) << 14
-                                                  << QRect(471, 159, 90, 40);
+        QTest::newRow("design measure keeps all")
+            << QRect(471, 159, 90, 40) << 14 << QRect(471, 159, 90, 40);
         QTest::newRow("shrinking") << QRect(471, 159, 90, 40) << 7 << QRect(236, 80, 45, 20);
     }
     void scaledControlRect() {
@@ -187,16 +186,16 @@ private slots:
         };
         for (int i = 0; i < 5; ++i) {
             const qsizetype entry = 6 + 16 * i;
-            QCOMPARE(u8(entry + 2), 0);    // colour count
-            QCOMPARE(u8(entry + 6), 32);   // bits per pixel
+            QCOMPARE(u8(entry + 2), 0);   // colour count
+            QCOMPARE(u8(entry + 6), 32);  // bits per pixel
             const qsizetype data = u32(entry + 12);
             const int size = expected[i].width();
             if (i == 0) {
                 QCOMPARE(u8(entry), 0);
                 QCOMPARE(ico.mid(data, 4), QByteArray("\x89PNG"));
             } else {
-                QCOMPARE(u32(data), 40u);                              // bitmap header size
-                QCOMPARE(u32(data + 8), quint32(size * 2));            // colour rows + mask rows
+                QCOMPARE(u32(data), 40u);                    // bitmap header size
+                QCOMPARE(u32(data + 8), quint32(size * 2));  // colour rows + mask rows
                 const quint32 maskBytes = ((size + 31) / 32) * 4 * size;
                 QCOMPARE(u32(entry + 8), 40 + quint32(size * size * 4) + maskBytes);
             }

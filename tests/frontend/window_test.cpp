@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "application.h"
-#include "current_number_separators.h"
 #include "box_watcher.h"
+#include "current_number_separators.h"
 #include "desktop_placement.h"
 #include "exception_guard.h"
 #include "form_binding.h"
@@ -26,14 +26,16 @@ namespace {
 
 // A main window whose definition lacks the controls its class names.
 class TIncompleteForm : public QWidget {
-public:
-    explicit TIncompleteForm(QWidget* Owner) : QWidget(Owner) { BindControl(this, "Button1", Button1); }
+  public:
+    explicit TIncompleteForm(QWidget* Owner) : QWidget(Owner) {
+        BindControl(this, "Button1", Button1);
+    }
     QPushButton* Button1 = nullptr;
 };
 
 // A main window whose construction throws something that is no Exception.
 class TForeignFailureForm : public QWidget {
-public:
+  public:
     explicit TForeignFailureForm(QWidget* Owner) : QWidget(Owner) {
         throw std::runtime_error("not an Exception");
     }
@@ -65,7 +67,7 @@ class WindowTest : public QObject {
         return "1" + grouping + "125" + grouping + "000" + decimal + "00";
     }
 
-private slots:
+  private slots:
     void init() { form = std::make_unique<TForm17>(nullptr); }
     void cleanup() { form.reset(); }
 
@@ -175,10 +177,12 @@ private slots:
     void resizingMovesNothing() {
         QList<QRect> before;
         const QList<QWidget*> controls = form->findChildren<QWidget*>();
-        for (QWidget* c : controls) before << c->geometry();
+        for (QWidget* c : controls)
+            before << c->geometry();
         for (const QSize size : {QSize(300, 100), QSize(900, 500)}) {
             form->resize(size);
-            for (int i = 0; i < controls.size(); ++i) QCOMPARE(controls[i]->geometry(), before[i]);
+            for (int i = 0; i < controls.size(); ++i)
+                QCOMPARE(controls[i]->geometry(), before[i]);
         }
     }
 
@@ -219,23 +223,21 @@ private slots:
         QTest::addColumn<bool>("calculates");
         QTest::addColumn<QString>("focusAfter");
         QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << "Button1";
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true
-                                      << "Button1";
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << "Button1";
         QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true << "Button1";
-        QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false
-                                    << "Button1";
-        QTest::newRow("Shift+Enter") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false
-                                     << "Button1";
-        QTest::newRow("Alt+Enter") << int(Qt::Key_Return) << int(Qt::AltModifier) << false
-                                   << "Button1";
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false
-                                << "Button1";
+        QTest::newRow("Ctrl+Enter")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << "Button1";
+        QTest::newRow("Shift+Enter")
+            << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << "Button1";
+        QTest::newRow("Alt+Enter")
+            << int(Qt::Key_Return) << int(Qt::AltModifier) << false << "Button1";
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false << "Button1";
         QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier) << false << "Edit3";
         QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << false << "Edit3";
-        QTest::newRow("Down wraps") << int(Qt::Key_Down) << int(Qt::NoModifier) << false
-                                    << "Edit1";
-        QTest::newRow("Right wraps") << int(Qt::Key_Right) << int(Qt::NoModifier) << false
-                                     << "Edit1";
+        QTest::newRow("Down wraps") << int(Qt::Key_Down) << int(Qt::NoModifier) << false << "Edit1";
+        QTest::newRow("Right wraps")
+            << int(Qt::Key_Right) << int(Qt::NoModifier) << false << "Edit1";
         QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << false
                                   << "Button1";
     }
@@ -316,13 +318,27 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not a number") << "abc" << "1" << "1"
+        QTest::newRow("not a number") << "abc"
+                                      << "1"
+                                      << "1"
                                       << "'abc' is not a valid floating point value.";
-        QTest::newRow("markup is shown as typed") << "<b>1</b>" << "1" << "1"
-                                                  << "'<b>1</b>' is not a valid floating point value.";
-        QTest::newRow("division by zero") << "0" << "5" << "2" << "Floating point division by zero.";
-        QTest::newRow("zero by zero") << "0" << "0" << "0" << "Invalid floating point operation.";
-        QTest::newRow("overflow") << "1" << "1E4000" << "1E4000" << "Floating point overflow.";
+        QTest::newRow("markup is shown as typed")
+            << "<b>1</b>"
+            << "1"
+            << "1"
+            << "'<b>1</b>' is not a valid floating point value.";
+        QTest::newRow("division by zero") << "0"
+                                          << "5"
+                                          << "2"
+                                          << "Floating point division by zero.";
+        QTest::newRow("zero by zero") << "0"
+                                      << "0"
+                                      << "0"
+                                      << "Invalid floating point operation.";
+        QTest::newRow("overflow") << "1"
+                                  << "1E4000"
+                                  << "1E4000"
+                                  << "Floating point overflow.";
     }
     void failureShowsOneBoxAndChangesNothing() {
         QFETCH(QString, a);
@@ -351,14 +367,22 @@ private slots:
     void fullStopRule_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("ends in a full stop") << "Done." << "Done.";
-        QTest::newRow("ends in a parenthesis") << "(see above)" << "(see above)";
-        QTest::newRow("ends in a digit") << "Value 5" << "Value 5.";
-        QTest::newRow("ends in a blank") << "A - " << "A - ";
-        QTest::newRow("ends in an exclamation mark") << "Stop!" << "Stop!";
-        QTest::newRow("ends in a slash, just above the full stop") << "a/" << "a/.";
-        QTest::newRow("ends outside ASCII") << "Olá" << "Olá.";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("ends in a full stop") << "Done."
+                                             << "Done.";
+        QTest::newRow("ends in a parenthesis") << "(see above)"
+                                               << "(see above)";
+        QTest::newRow("ends in a digit") << "Value 5"
+                                         << "Value 5.";
+        QTest::newRow("ends in a blank") << "A - "
+                                         << "A - ";
+        QTest::newRow("ends in an exclamation mark") << "Stop!"
+                                                     << "Stop!";
+        QTest::newRow("ends in a slash, just above the full stop") << "a/"
+                                                                   << "a/.";
+        QTest::newRow("ends outside ASCII") << "Olá"
+                                            << "Olá.";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void fullStopRule() {
         QFETCH(QString, message);
