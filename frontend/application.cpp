@@ -18,7 +18,7 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// Ends the event loop when the main form closes; the form itself has no say in it.
+// Closing the main window ends the event loop, and with it the program.
 class MainFormCloseWatcher : public QObject {
   public:
     explicit MainFormCloseWatcher(QWidget* form) : QObject(form) { form->installEventFilter(this); }
