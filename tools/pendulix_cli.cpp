@@ -19,7 +19,7 @@ namespace {
 using namespace pendulix;
 
 constexpr std::string_view Usage =
-    "Usage: pendulix-cli A B C\n"
+    "Usage: pendulix-cli [--] A B C\n"
     "       pendulix-cli --jsonl\n"
     "\n"
     "Prints X = B × C ÷ A with two decimals and digit grouping, as the Pendulix window does.\n"
@@ -52,6 +52,14 @@ int AnswerJsonLines() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // "--" ends the options, for scripts that pass values they do not inspect.
+    if (argc > 1 && std::string_view(argv[1]) == "--") {
+        if (argc != 5) {
+            std::cerr << Usage;
+            return 2;
+        }
+        return Calculate(argv[2], argv[3], argv[4]);
+    }
     const std::string_view first = argc > 1 ? argv[1] : "";
     if (argc == 2 && (first == "--help" || first == "-h")) {
         std::cout << Usage;
