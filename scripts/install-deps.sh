@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev llvm
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
 )
 

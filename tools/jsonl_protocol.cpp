@@ -1,6 +1,7 @@
 #include "jsonl_protocol.h"
 
 #include <charconv>
+#include <istream>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -193,6 +194,14 @@ std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInFor
         return Failure("BadRequest", u"not a JSON object: " + Utf8ToUtf16(error.what()));
     } catch (const std::bad_alloc&) {
         return Failure("BadRequest", u"the request is too large to answer");
+    }
+}
+
+void AnswerRequestLines(std::istream& in, std::ostream& out, NumberSeparators (*marksInForce)()) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out << AnswerRequestLine(line, marksInForce()) << '\n' << std::flush;
     }
 }
 

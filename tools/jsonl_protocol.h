@@ -6,6 +6,7 @@
 // Strings may hold any UTF-16 code unit, lone surrogates included.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ namespace pendulix::tools {
 // cannot be read gets {"ok":false,"error":"BadRequest",...}. Marks a calc request leaves out are
 // taken from `marksInForce`.
 std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInForce);
+
+// Answers every line of `in` on `out`, one line each, in order, flushed after each; the marks in
+// force are asked for anew for every request. A trailing carriage return is not part of a line.
+void AnswerRequestLines(std::istream& in, std::ostream& out, NumberSeparators (*marksInForce)());
 
 // "SSSS MMMMMMMMMMMMMMMM": the sign-and-exponent field and the significand in upper-case hex.
 std::string ExtendedToHex(Extended value);

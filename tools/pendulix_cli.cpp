@@ -25,12 +25,10 @@ constexpr std::string_view Usage =
     "Prints X = B × C ÷ A with two decimals and digit grouping, as the Pendulix window does.\n"
     "With --jsonl, answers one JSON request a line on standard input (ops: parse, format, calc).\n";
 
-NumberSeparators MarksInForce() { return CurrentNumberSeparators(); }
-
 int Calculate(const char* a, const char* b, const char* c) {
     try {
         const std::u16string result = CalculateFourthProportional(
-            tools::Utf8ToUtf16(a), tools::Utf8ToUtf16(b), tools::Utf8ToUtf16(c), MarksInForce());
+            tools::Utf8ToUtf16(a), tools::Utf8ToUtf16(b), tools::Utf8ToUtf16(c), CurrentNumberSeparators());
         std::cout << tools::Utf16ToUtf8(result) << '\n';
         return 0;
     } catch (const Exception& error) {
@@ -41,11 +39,7 @@ int Calculate(const char* a, const char* b, const char* c) {
 
 int AnswerJsonLines() {
     std::ios::sync_with_stdio(false);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::cout << tools::AnswerRequestLine(line, MarksInForce()) << '\n' << std::flush;
-    }
+    tools::AnswerRequestLines(std::cin, std::cout, CurrentNumberSeparators);
     return 0;
 }
 
