@@ -1,6 +1,6 @@
 # The two set-up commands: `make run` starts the program, `make test` runs every test.
 # Both install what they need first.
-.PHONY: deps build run test test-default test-asan test-fuzz bench fuzz clean
+.PHONY: deps build run test test-default test-asan test-fuzz windows bench fuzz clean
 
 FUZZ_SECONDS ?= 300
 FUZZERS := parse_fuzzer format_fuzzer calculate_fuzzer extended_fuzzer jsonl_fuzzer
@@ -15,8 +15,9 @@ build: deps
 run: build
 	@./build/default/tools/pendulix-cli; true
 
-# The optimised build, the sanitizer build, and a short smoke run of every fuzz target.
-test: test-default test-asan test-fuzz
+# The optimised build, the sanitizer build, a short smoke run of every fuzz target, and the
+# Windows build under wine.
+test: test-default test-asan test-fuzz windows
 
 test-default: build
 	ctest --preset default
@@ -30,6 +31,16 @@ test-fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz
+
+# The engine, the companion and the engine's tests cross-built for Windows and run under wine,
+# headless; then the companion's own tests drive pendulix-cli.exe through wine.
+WINE_ENV := WINEDEBUG=-all WINEPREFIX=$(CURDIR)/build/windows/wineprefix
+windows: build
+	cmake --preset windows
+	cmake --build --preset windows
+	ctest --preset windows
+	$(WINE_ENV) PENDULIX_CLI_COMMAND="wine $(CURDIR)/build/windows/tools/pendulix-cli.exe" \
+	  ./build/default/tests/tools/pendulix_cli_tests --gtest_brief=1
 
 bench: deps
 	cmake --preset bench
