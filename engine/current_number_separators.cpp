@@ -1,13 +1,28 @@
 #include "current_number_separators.h"
 
+#include <atomic>
+
+#include "read_number_separators.h"
+
 namespace pendulix {
 
 namespace {
-NumberSeparators marksInForce = DefaultNumberSeparators;
+
+// Read on first use, so no caller can see a value that was never read. Atomic so that a pair is
+// only ever replaced as a whole: a reader sees the old marks or the new ones, never one of each.
+std::atomic<NumberSeparators>& MarksInForce() {
+    static std::atomic<NumberSeparators> marks{ReadUserNumberSeparators()};
+    return marks;
 }
 
-NumberSeparators CurrentNumberSeparators() { return marksInForce; }
+}  // namespace
 
-void RefreshNumberSeparators() { marksInForce = DefaultNumberSeparators; }
+NumberSeparators CurrentNumberSeparators() { return MarksInForce().load(); }
+
+void RefreshNumberSeparators() {
+    std::atomic<NumberSeparators>& marks = MarksInForce();
+    AdoptUserDefaultLocale();
+    marks.store(ReadUserNumberSeparators());
+}
 
 }  // namespace pendulix
