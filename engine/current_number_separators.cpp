@@ -17,7 +17,9 @@ std::atomic<NumberSeparators>& MarksInForce() {
 
 }  // namespace
 
-NumberSeparators CurrentNumberSeparators() { return MarksInForce().load(); }
+NumberSeparators CurrentNumberSeparators() {
+    return MarksInForce().load();
+}
 
 void RefreshNumberSeparators() {
     std::atomic<NumberSeparators>& marks = MarksInForce();

@@ -24,7 +24,7 @@ NumberSeparators ReadNumberSeparators(unsigned long locale);
 // Both marks of a locale named as in LC_ALL ("pt_BR.UTF-8"), converted from the locale's codeset.
 // "C", "POSIX" and their codeset variants ("C.UTF-8") mean no regional format was chosen and give
 // the defaults, as does a name the system has no locale for.
-//   ReadNumberSeparators("de_DE.UTF-8") -> {u',', u'.'}     ReadNumberSeparators("C") -> {u'.', u','}
+//   ReadNumberSeparators("de_DE.UTF-8") -> {',', '.'}     ReadNumberSeparators("C") -> {'.', ','}
 NumberSeparators ReadNumberSeparators(const std::string& localeName);
 
 // The locale the environment chooses for numbers: the first of LC_ALL, LC_NUMERIC and LANG that

@@ -14,13 +14,15 @@ namespace pendulix {
 
 namespace {
 
-constexpr const char* NativeUtf16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
+constexpr const char* NativeUtf16 =
+    std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
 // The setting's text in UTF-16, or nothing when the locale's codeset cannot be converted or the
 // bytes are not valid in it.
 std::optional<std::u16string> ToUtf16(std::string_view text, const char* codeset) {
     const iconv_t converter = iconv_open(NativeUtf16, codeset);
-    if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
     std::u16string units(text.size() + 1, u'\0');
     char* in = const_cast<char*>(text.data());  // iconv never writes through it
     std::size_t inLeft = text.size();
@@ -37,11 +39,13 @@ std::optional<std::u16string> ToUtf16(std::string_view text, const char* codeset
             converted = true;
             break;
         }
-        if (errno != E2BIG) break;
+        if (errno != E2BIG)
+            break;
         units.resize(units.size() * 2);
     }
     iconv_close(converter);
-    if (!converted) return std::nullopt;
+    if (!converted)
+        return std::nullopt;
     units.resize(produced);
     return units;
 }
@@ -60,11 +64,13 @@ bool NamesTheCLocale(std::string_view name) {
 
 NumberSeparators ReadNumberSeparators(const std::string& localeName) {
     // An empty name would make newlocale consult the environment itself.
-    if (localeName.empty() || NamesTheCLocale(localeName)) return DefaultNumberSeparators;
+    if (localeName.empty() || NamesTheCLocale(localeName))
+        return DefaultNumberSeparators;
     // The codeset comes with LC_CTYPE; taking it from the same name keeps the bytes and their
     // codeset together whatever LC_CTYPE the process has.
     const locale_t locale = newlocale(LC_CTYPE_MASK | LC_NUMERIC_MASK, localeName.c_str(), nullptr);
-    if (locale == nullptr) return DefaultNumberSeparators;
+    if (locale == nullptr)
+        return DefaultNumberSeparators;
     NumberSeparators marks;
     marks.GroupingMark = ReadMark(locale, THOUSEP, DefaultNumberSeparators.GroupingMark);
     marks.DecimalMark = ReadMark(locale, RADIXCHAR, DefaultNumberSeparators.DecimalMark);
@@ -75,7 +81,8 @@ NumberSeparators ReadNumberSeparators(const std::string& localeName) {
 std::string NumericLocaleFromEnvironment() {
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') return value;
+        if (value != nullptr && *value != '\0')
+            return value;
     }
     return "C";
 }

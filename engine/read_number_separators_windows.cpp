@@ -17,7 +17,8 @@ char16_t ReadMark(LCID locale, LCTYPE item, char16_t defaultMark) {
     // fails, which gives the default rather than the setting's first unit.
     wchar_t buffer[2] = {};
     const int written = GetLocaleInfoW(locale, item, buffer, 2);
-    if (written <= 0) return defaultMark;
+    if (written <= 0)
+        return defaultMark;
     const char16_t units[2] = {static_cast<char16_t>(buffer[0]), static_cast<char16_t>(buffer[1])};
     return MarkFromSetting(std::u16string_view(units, written - 1), defaultMark);
 }
@@ -31,8 +32,12 @@ NumberSeparators ReadNumberSeparators(unsigned long locale) {
     return marks;
 }
 
-NumberSeparators ReadUserNumberSeparators() { return ReadNumberSeparators(GetThreadLocale()); }
+NumberSeparators ReadUserNumberSeparators() {
+    return ReadNumberSeparators(GetThreadLocale());
+}
 
-void AdoptUserDefaultLocale() { SetThreadLocale(LOCALE_USER_DEFAULT); }
+void AdoptUserDefaultLocale() {
+    SetThreadLocale(LOCALE_USER_DEFAULT);
+}
 
 }  // namespace pendulix
