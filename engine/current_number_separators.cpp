@@ -15,6 +15,10 @@ std::atomic<NumberSeparators>& MarksInForce() {
     return marks;
 }
 
+// The reading at start-up, before main: the marks are those of the settings the program started
+// with, even when nothing asks for them until much later.
+[[maybe_unused]] const NumberSeparators startUpReading = MarksInForce().load();
+
 }  // namespace
 
 NumberSeparators CurrentNumberSeparators() {
