@@ -11,7 +11,7 @@ namespace pendulix {
 
 // The mark a regional setting gives: exactly one code unit is the mark itself; an empty setting
 // gives U+0000; anything longer, a surrogate pair included, gives `defaultMark` rather than its
-// first unit. A setting that cannot be read at all also gives `defaultMark`.
+// first unit. (A setting that cannot be read at all gives the default too; the readers see to it.)
 //   MarkFromSetting(u",", u'.') -> u','     MarkFromSetting(u"", u'.') -> u'\0'
 //   MarkFromSetting(u",,", u'.') -> u'.'    MarkFromSetting(u"\U00010100", u',') -> u','
 char16_t MarkFromSetting(std::u16string_view setting, char16_t defaultMark);
@@ -26,14 +26,11 @@ NumberSeparators ReadNumberSeparators(unsigned long locale);
 // the defaults, as does a name the system has no locale for.
 //   ReadNumberSeparators("de_DE.UTF-8") -> {',', '.'}     ReadNumberSeparators("C") -> {'.', ','}
 NumberSeparators ReadNumberSeparators(const std::string& localeName);
-
-// The locale the environment chooses for numbers: the first of LC_ALL, LC_NUMERIC and LANG that
-// is set and not empty, else "C".
-std::string NumericLocaleFromEnvironment();
 #endif
 
-// The marks of the locale the user's regional settings choose now: the environment's choice on
-// POSIX systems, the calling thread's locale on Windows.
+// The marks of the locale the user's regional settings choose now. On POSIX systems that is the
+// locale for numbers as the environment chooses it: the first of LC_ALL, LC_NUMERIC and LANG that
+// is set and not empty, else "C". On Windows it is the calling thread's locale.
 NumberSeparators ReadUserNumberSeparators();
 
 // Makes the user's default locale the calling thread's locale before a re-read, so that a changed

@@ -60,6 +60,15 @@ bool NamesTheCLocale(std::string_view name) {
     return name == "C" || name == "POSIX" || name.starts_with("C.") || name.starts_with("POSIX.");
 }
 
+std::string NumericLocaleFromEnvironment() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0')
+            return value;
+    }
+    return "C";
+}
+
 }  // namespace
 
 NumberSeparators ReadNumberSeparators(const std::string& localeName) {
@@ -76,15 +85,6 @@ NumberSeparators ReadNumberSeparators(const std::string& localeName) {
     marks.DecimalMark = ReadMark(locale, RADIXCHAR, DefaultNumberSeparators.DecimalMark);
     freelocale(locale);
     return marks;
-}
-
-std::string NumericLocaleFromEnvironment() {
-    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0')
-            return value;
-    }
-    return "C";
 }
 
 NumberSeparators ReadUserNumberSeparators() {
