@@ -55,8 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"English", "en_US.UTF-8", {u'.', u','}, true},
         // The C locales have an empty thousands_sep, yet choosing them means choosing no
         // regional format.
-        LocaleCase{"C", "C", Defaults, false}, LocaleCase{"Posix", "POSIX", Defaults, false},
+        LocaleCase{"C", "C", Defaults, false},  // built into the C library, as is POSIX
         LocaleCase{"CWithUtf8", "C.UTF-8", Defaults, true},
+        LocaleCase{"Posix", "POSIX", Defaults, false},
         LocaleCase{"EmptyDecimalGivesNul", "xx_EmptyDecimal.UTF-8", {u'\0', u','}, true},
         LocaleCase{"TwoUnitDecimalGivesDefault", "xx_TwoUnitDecimal.UTF-8", {u'.', u' '}, true},
         LocaleCase{"EmptyGroupingGivesNul", "xx_EmptyGrouping.UTF-8", {u',', u'\0'}, true},
