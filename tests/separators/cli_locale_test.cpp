@@ -39,8 +39,11 @@ std::string Contents(std::FILE* file) {
 Outcome RunCli(const std::vector<std::string>& environment, const std::vector<std::string>& args,
                const std::string& input) {
     std::vector<std::string> envStrings = environment;
-    if (const char* locpath = std::getenv("LOCPATH"))
-        envStrings.push_back(std::string("LOCPATH=") + locpath);
+    // The sanitizers' options pass too, so that a sanitizer build can run these tests.
+    for (const char* inherited : {"LOCPATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char* value = std::getenv(inherited))
+            envStrings.push_back(std::string(inherited) + '=' + value);
+    }
     std::vector<char*> envp;
     for (std::string& entry : envStrings)
         envp.push_back(entry.data());
