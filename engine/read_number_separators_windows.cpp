@@ -1,9 +1,11 @@
 // The regional settings of Windows: the locale of the calling thread.
+#include "read_number_separators.h"
+
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
 #include <windows.h>
 
 #include <type_traits>
-
-#include "read_number_separators.h"
 
 namespace pendulix {
 
