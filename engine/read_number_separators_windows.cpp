@@ -1,8 +1,12 @@
 // The regional settings of Windows: the locale of the calling thread.
 #include "read_number_separators.h"
 
+#ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 #include <type_traits>
