@@ -1,34 +1,33 @@
 #include "current_number_separators.h"
 
-#include <atomic>
-
 #include "read_number_separators.h"
 
 namespace pendulix {
 
 namespace {
 
-// Read on first use, so no caller can see a value that was never read. Atomic so that a pair is
-// only ever replaced as a whole: a reader sees the old marks or the new ones, never one of each.
-std::atomic<NumberSeparators>& MarksInForce() {
-    static std::atomic<NumberSeparators> marks{ReadUserNumberSeparators()};
+// Read on first use, so no caller can see a value that was never read. Reading and replacing
+// happen on the one thread that also parses and formats, so a refresh can never fall in the middle
+// of a calculation; it assigns both marks at once.
+NumberSeparators& MarksInForce() {
+    static NumberSeparators marks = ReadUserNumberSeparators();
     return marks;
 }
 
 // The reading at start-up, before main: the marks are those of the settings the program started
 // with, even when nothing asks for them until much later.
-[[maybe_unused]] const NumberSeparators startUpReading = MarksInForce().load();
+[[maybe_unused]] const NumberSeparators startUpReading = MarksInForce();
 
 }  // namespace
 
 NumberSeparators CurrentNumberSeparators() {
-    return MarksInForce().load();
+    return MarksInForce();
 }
 
 void RefreshNumberSeparators() {
-    std::atomic<NumberSeparators>& marks = MarksInForce();
+    NumberSeparators& marks = MarksInForce();
     AdoptUserDefaultLocale();
-    marks.store(ReadUserNumberSeparators());
+    marks = ReadUserNumberSeparators();
 }
 
 }  // namespace pendulix

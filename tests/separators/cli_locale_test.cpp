@@ -39,11 +39,15 @@ std::string Contents(std::FILE* file) {
 Outcome RunCli(const std::vector<std::string>& environment, const std::vector<std::string>& args,
                const std::string& input) {
     std::vector<std::string> envStrings = environment;
-    // The sanitizers' options pass too, so that a sanitizer build can run these tests.
-    for (const char* inherited : {"LOCPATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    // The sanitizers' options pass too, so that a sanitizer build can run these tests, and the leak
+    // checker learns of glibc's own leak when LOCPATH is set (lsan.supp).
+    for (const char* inherited : {"LOCPATH", "ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
         if (const char* value = std::getenv(inherited))
             envStrings.push_back(std::string(inherited) + '=' + value);
     }
+    const char* leakOptions = std::getenv("LSAN_OPTIONS");
+    envStrings.push_back(std::string("LSAN_OPTIONS=print_suppressions=0:suppressions=") +
+                         LSAN_SUPPRESSIONS + (leakOptions ? std::string(":") + leakOptions : ""));
     std::vector<char*> envp;
     for (std::string& entry : envStrings)
         envp.push_back(entry.data());
