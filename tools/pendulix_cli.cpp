@@ -24,8 +24,8 @@ constexpr std::string_view Usage =
     "\n"
     "Prints X = B × C ÷ A with two decimals and digit grouping, as the Pendulix window does.\n"
     "With --jsonl, answers one JSON request a line on standard input (ops: parse, format, calc,\n"
-    "separators). Decimal and grouping marks follow the locale named by LC_ALL, LC_NUMERIC or\n"
-    "LANG, the first one set.\n";
+    "separators). Decimal and grouping marks follow the regional settings: on POSIX systems the\n"
+    "locale named by LC_ALL, LC_NUMERIC or LANG, the first one set.\n";
 
 NumberSeparators MarksInForce() { return CurrentNumberSeparators(); }
 
