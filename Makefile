@@ -34,7 +34,7 @@ test-fuzz: deps
 
 # The engine, the companion and the engine's tests cross-built for Windows and run under wine,
 # headless; then the companion's own tests drive pendulix-cli.exe through wine.
-WINE_ENV := WINEDEBUG=-all WINEPREFIX=$(CURDIR)/build/windows/wineprefix
+WINE_ENV := LC_ALL=C WINEDEBUG=-all WINEPREFIX=$(CURDIR)/build/windows/wineprefix
 windows: build
 	cmake --preset windows
 	cmake --build --preset windows

@@ -159,6 +159,12 @@ std::string Answer(const json& request, NumberSeparators marksInForce) {
             const NumberSeparators marks{MarkField(request, "decimal"), MarkField(request, "grouping")};
             return Success("text", JsonStringLiteral(ResultToText(value, marks)));
         }
+        if (op == "separators") {
+            return std::string(R"({"ok":true,"decimal":)") +
+                   JsonStringLiteral(std::u16string(1, marksInForce.DecimalMark)) +
+                   R"(,"grouping":)" +
+                   JsonStringLiteral(std::u16string(1, marksInForce.GroupingMark)) + "}";
+        }
         if (op == "calc") {
             const std::u16string a = StringField(request, "a");
             const std::u16string b = StringField(request, "b");

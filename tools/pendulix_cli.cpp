@@ -30,7 +30,9 @@ constexpr std::string_view Usage =
     "       pendulix-cli --jsonl\n"
     "\n"
     "Prints X = B × C ÷ A with two decimals and digit grouping, as the Pendulix window does.\n"
-    "With --jsonl, answers one JSON request a line on standard input (ops: parse, format, calc).\n";
+    "With --jsonl, answers one JSON request a line on standard input (ops: parse, format, calc,\n"
+    "separators). Decimal and grouping marks follow the regional settings: on POSIX systems the\n"
+    "locale named by LC_ALL, LC_NUMERIC or LANG, the first one set.\n";
 
 // The arguments after the program's name, as UTF-16. Windows hands them over in UTF-16 itself
 // (the narrow argv would have gone through the ANSI code page); elsewhere they are UTF-8.
