@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev llvm
+  build-essential cmake ninja-build pkg-config python3 clang libclang-rt-14-dev llvm
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
   mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 icoutils
   locales
