@@ -109,7 +109,8 @@ inline bool IsSignalingNaN(Extended value) {
 
 // The NaN (or the invalid fault) an operation with a NaN or unsupported operand gives,
 // following the x87's choice: an unsupported encoding is invalid; a signalling NaN raises the
-// invalid fault and is quieted; of two NaNs the one with the larger significand wins.
+// invalid fault and is quieted; a quiet NaN wins over a signalling one, and of two NaNs of the
+// same kind the one with the larger significand.
 Flagged<Extended> PropagateNaN(Extended a, Extended b);
 Flagged<Extended> PropagateNaN(Extended a);
 

@@ -62,6 +62,11 @@ Flagged<Extended> PropagateNaN(Extended a, Extended b) {
     constexpr std::uint64_t quietBit = 0x4000000000000000ULL;
     if (!a.IsNaN()) return {{b.SignExponent, b.Significand | quietBit}, faults};
     if (!b.IsNaN()) return {{a.SignExponent, a.Significand | quietBit}, faults};
+    // A quiet NaN wins over a signalling one; of two of the same kind, the larger significand.
+    if (IsSignalingNaN(a) != IsSignalingNaN(b)) {
+        const Extended quiet = IsSignalingNaN(a) ? b : a;
+        return {quiet, faults};
+    }
     const std::uint64_t quietA = a.Significand | quietBit, quietB = b.Significand | quietBit;
     if (quietA != quietB) {
         return quietA > quietB ? Flagged<Extended>{{a.SignExponent, quietA}, faults}

@@ -32,8 +32,12 @@ StageOneDigits18 ToEighteenDigits(Extended value) {
         scaled = Divide(scaled, SmallPowersOfTen[1]).Value;
         ++exponent;
     }
-    std::string digits = std::to_string(ToInt64(scaled).Value);
-    digits.insert(0, StageOneDigits - digits.size(), '0');
+    // N is below 10^18 now: exactly 18 digits, with leading zeros where it is shorter.
+    std::string digits(StageOneDigits, '0');
+    auto integer = static_cast<std::uint64_t>(ToInt64(scaled).Value);
+    for (int place = StageOneDigits - 1; place >= 0 && integer != 0; --place, integer /= 10) {
+        digits[place] = static_cast<char>('0' + integer % 10);
+    }
     return {std::move(digits), exponent};
 }
 
@@ -102,7 +106,7 @@ RoundedDecimal RoundToDecimal(Extended value, int significantDigits, std::option
             if (place >= 0) {
                 ++digits[place];
             } else {
-                digits = "1";  // the carry passed the first digit (or there was none)
+                digits.assign(1, '1');  // the carry passed the first digit (or there was none)
                 ++exponent;
             }
         }

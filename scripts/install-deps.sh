@@ -4,10 +4,12 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3 clang libclang-rt-14-dev llvm
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 icoutils
+  locales
   qt6-base-dev qt6-qpa-plugins fonts-liberation
-  xvfb xauth xdotool x11-utils imagemagick python3
+  xvfb xauth xdotool x11-utils imagemagick
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "jsonl_protocol.h"
 
 #include <charconv>
+#include <istream>
 #include <new>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -158,6 +159,12 @@ std::string Answer(const json& request, NumberSeparators marksInForce) {
             const NumberSeparators marks{MarkField(request, "decimal"), MarkField(request, "grouping")};
             return Success("text", JsonStringLiteral(ResultToText(value, marks)));
         }
+        if (op == "separators") {
+            return std::string(R"({"ok":true,"decimal":)") +
+                   JsonStringLiteral(std::u16string(1, marksInForce.DecimalMark)) +
+                   R"(,"grouping":)" +
+                   JsonStringLiteral(std::u16string(1, marksInForce.GroupingMark)) + "}";
+        }
         if (op == "calc") {
             const std::u16string a = StringField(request, "a");
             const std::u16string b = StringField(request, "b");
@@ -193,6 +200,14 @@ std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInFor
         return Failure("BadRequest", u"not a JSON object: " + Utf8ToUtf16(error.what()));
     } catch (const std::bad_alloc&) {
         return Failure("BadRequest", u"the request is too large to answer");
+    }
+}
+
+void AnswerRequestLines(std::istream& in, std::ostream& out, NumberSeparators (*marksInForce)()) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out << AnswerRequestLine(line, marksInForce()) << '\n' << std::flush;
     }
 }
 
