@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "density_scaling.h"
 #include "exception_guard.h"
@@ -43,10 +44,15 @@ int InkRight(const QFont& font, const QString& text) {
 void FitCaptionInto(QLabel* label) {
     constexpr int LeastStretch = 90;
     const QFont unstretched = Unstretched(label->font());
+    const int ink = InkRight(unstretched, label->text());
     int stretch = QFont::Unstretched;
-    for (QFont trial = unstretched;
-         stretch > LeastStretch && InkRight(trial, label->text()) > label->width();) {
-        trial.setStretch(--stretch);
+    if (ink > label->width()) {
+        // Start from the proportional guess; rounding in the narrower font may want one more.
+        stretch = std::max(LeastStretch, QFont::Unstretched * label->width() / ink);
+        QFont trial = unstretched;
+        trial.setStretch(stretch);
+        while (stretch > LeastStretch && InkRight(trial, label->text()) > label->width())
+            trial.setStretch(--stretch);
     }
     const int current = label->font().stretch() == QFont::AnyStretch ? int(QFont::Unstretched)
                                                                      : label->font().stretch();
