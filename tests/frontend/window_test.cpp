@@ -214,7 +214,9 @@ class WindowTest : public QObject {
             QTest::keyClick(Focused(), Qt::Key_Backtab, Qt::ShiftModifier);
             QCOMPARE(Focused(), next);
         }
-        QVERIFY(form->Edit4->focusPolicy() == Qt::NoFocus || !form->Edit4->isEnabled());
+        QWidget* before = Focused();
+        QTest::mouseClick(form->Edit4, Qt::LeftButton);
+        QCOMPARE(Focused(), before);
     }
 
     void keysOnButton_data() {
