@@ -111,12 +111,32 @@ void TApplication::ShowException(const Exception& E) {
     MessageBox(QString::fromStdU16String(WithFullStop(E.Message())), Title, MB_OK | MB_ICONSTOP);
 }
 
+namespace {
+
+// Laying out a message of a megabyte freezes the box for seconds, and nobody reads that much:
+// a longer text is shown as its beginning and its end around an ellipsis. The message itself
+// stays whole.
+QString TextForDisplay(const QString& text) {
+    constexpr qsizetype head = 1000, tail = 200;
+    if (text.size() <= head + tail + 1)
+        return text;
+    qsizetype headEnd = head, tailStart = text.size() - tail;
+    // Never split a surrogate pair.
+    if (text[headEnd].isLowSurrogate())
+        --headEnd;
+    if (text[tailStart].isLowSurrogate())
+        ++tailStart;
+    return text.left(headEnd) + QChar(0x2026) + text.mid(tailStart);
+}
+
+}  // namespace
+
 int TApplication::MessageBox(const QString& Text, const QString& Caption, unsigned Flags) {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focused = QApplication::focusWidget();
 
     QMessageBox box((Flags & MB_ICONSTOP) ? QMessageBox::Critical : QMessageBox::NoIcon, Caption,
-                    Text, QMessageBox::Ok, activeWindow);
+                    TextForDisplay(Text), QMessageBox::Ok, activeWindow);
     // The text is the user's own entry in part: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

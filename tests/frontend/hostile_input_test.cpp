@@ -1,0 +1,173 @@
+// Hostile entries in the real window on the offscreen platform: huge, binary, bidirectional and
+// combining texts. The calculation finishes, a failure shows its one box, and the window is left
+// as it was. Then 10,000 failed and 10,000 successful calculations in a row leave the heap flat.
+#include <malloc.h>
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "application.h"
+#include "box_watcher.h"
+#include "unit17.h"
+
+using namespace pendulix;
+
+namespace {
+
+// The messages of the exceptions that reached the central handler, whole, before any display.
+struct HandledMessages {
+    std::vector<std::u16string> messages;
+};
+
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// Answers each error box as soon as it is shown, so that thousands can go by quickly.
+class BoxDismisser : public QObject {
+  public:
+    BoxDismisser() { qApp->installEventFilter(this); }
+    ~BoxDismisser() override { qApp->removeEventFilter(this); }
+    int Dismissed() const { return dismissed_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                ++dismissed_;
+                QTimer::singleShot(0, box, [box] { box->accept(); });
+            }
+        }
+        return false;
+    }
+
+  private:
+    int dismissed_ = 0;
+};
+
+}  // namespace
+
+class HostileInputTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm17> form;
+
+    void ShowFormWithAResult() {
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Edit1->setText("4");
+        form->Edit2->setText("1500");
+        form->Edit3->setText("3000");
+        form->Button1->click();
+        QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
+    }
+
+  private slots:
+    void init() { form = std::make_unique<TForm17>(nullptr); }
+    void cleanup() {
+        form.reset();
+        Application->OnException = nullptr;
+    }
+
+    void entriesOfEveryKind_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("1 MB of digits") << QString(1 << 20, u'7') << false;  // overflows
+        QTest::newRow("1 MB of letters") << QString(1 << 20, u'x') << false;
+        QTest::newRow("1 MB of blanks around a digit")
+            << QString(1 << 19, u' ') + "3" + QString(1 << 19, u' ') << true;
+        QTest::newRow("NUL in the middle") << QString::fromUtf16(u"3\0" u"99", 4) << true;
+        QTest::newRow("right-to-left digits") << QString::fromUtf16(u"\u0663\u0664") << false;
+        QTest::newRow("right-to-left override") << QString::fromUtf16(u"\u202E3") << false;
+        QTest::newRow("combining accent") << QString::fromUtf16(u"3\u0301") << false;
+        QTest::newRow("pasted control characters") << QString::fromUtf16(u"3\t\r\n\u0001\u001B") << false;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "3" << false;
+    }
+    void entriesOfEveryKind() {
+        QFETCH(QString, entry);
+        QFETCH(bool, valid);
+        ShowFormWithAResult();
+        form->Edit1->setText(entry);
+        QCOMPARE(form->Edit1->text(), entry);  // the field keeps the whole text
+        QString handled;
+        Application->OnException = nullptr;
+        BoxWatcher watcher;
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(form->Button1, Qt::Key_Space);
+        const qint64 milliseconds = clock.elapsed();
+        QCOMPARE(form->Edit1->text(), entry);
+        QCOMPARE(form->Edit2->text(), QStringLiteral("1500"));
+        QCOMPARE(form->Edit3->text(), QStringLiteral("3000"));
+        if (valid) {
+            QCOMPARE(watcher.Boxes().size(), size_t(0));
+            QCOMPARE(form->Edit4->text(), QStringLiteral("1,500,000.00"));  // A = 3
+            return;
+        }
+        QCOMPARE(watcher.Boxes().size(), size_t(1));
+        const QString shown = watcher.Boxes().front().text;
+        QVERIFY(shown.startsWith("'" + entry.left(500)));
+        QVERIFY(shown.endsWith("' is not a valid floating point value."));
+        QVERIFY(shown.size() <= 1201);
+        QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
+        qInfo("box shown and answered within %lld ms for an entry of %lld units", milliseconds,
+              static_cast<long long>(entry.size()));
+    }
+
+    // The exception carries the rejected text whole, however long; only the box may shorten it.
+    void theMessageStaysWholeInTheException() {
+        ShowFormWithAResult();
+        const QString entry(1 << 20, u'x');
+        form->Edit2->setText(entry);
+        std::u16string message;
+        Application->OnException = [&](QObject*, const Exception& E) { message = E.Message(); };
+        form->Button1->click();
+        QCOMPARE(message.size(), size_t(entry.size()) + 38);
+        QCOMPARE(QString::fromStdU16String(message), "'" + entry + "' is not a valid floating point value");
+        QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
+    }
+
+    void twentyThousandCalculationsLeaveTheHeapFlat() {
+        ShowFormWithAResult();
+        BoxDismisser dismisser;
+        const auto calculate = [this](const char* a, int times) {
+            form->Edit1->setText(a);
+            for (int i = 0; i < times; ++i) form->Button1->click();
+        };
+        calculate("0", 200);  // warm-up: Qt's caches for the box and the fonts fill here
+        calculate("4", 200);
+        const std::size_t heapBefore = mallinfo2().uordblks;
+        const long residentBefore = ResidentKiB();
+        calculate("0", 10000);  // division by zero, shown in a box and answered
+        calculate("4", 10000);
+        QCOMPARE(dismisser.Dismissed(), 10200);
+        const std::size_t heapAfter = mallinfo2().uordblks;
+        const long residentAfter = ResidentKiB();
+        qInfo("heap in use %zu -> %zu bytes; resident %ld -> %ld KiB", heapBefore, heapAfter,
+              residentBefore, residentAfter);
+        // A leak of a single byte per calculation would show as 20,000 bytes.
+        QVERIFY2(heapAfter < heapBefore + 16384, "the heap grew over the calculations");
+        QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
+    }
+};
+
+int main(int argc, char** argv) {
+    TApplication application(argc, argv);
+    HostileInputTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "hostile_input_test.moc"
