@@ -3,46 +3,13 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "fuzz_input.h"
-
-namespace {
-
-using namespace pendulix;
-
-long double ToHardware(Extended value) {
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &value.Significand, 8);
-    std::memcpy(bytes + 8, &value.SignExponent, 2);
-    long double result;
-    std::memcpy(&result, bytes, sizeof result);
-    return result;
-}
-
-Extended FromHardware(long double value) {
-    unsigned char bytes[sizeof(long double)];
-    std::memcpy(bytes, &value, sizeof value);
-    Extended result;
-    std::memcpy(&result.Significand, bytes, 8);
-    std::memcpy(&result.SignExponent, bytes + 8, 2);
-    return result;
-}
-
-FloatFaults HardwareFaults() {
-    FloatFaults faults = FaultNone;
-    if (std::fetestexcept(FE_INVALID)) faults |= FaultInvalid;
-    if (std::fetestexcept(FE_DIVBYZERO)) faults |= FaultDivideByZero;
-    if (std::fetestexcept(FE_OVERFLOW)) faults |= FaultOverflow;
-    if (std::fetestexcept(FE_UNDERFLOW)) faults |= FaultUnderflow;
-    if (std::fetestexcept(FE_INEXACT)) faults |= FaultInexact;
-    return faults;
-}
-
-}  // namespace
+#include "x87_hardware.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
 #if defined(__x86_64__) || defined(__i386__)
+    using namespace pendulix;
     fuzz::FuzzInput input(data, size);
     const int operation = input.Byte() % 5;
     const Extended a = input.Encoding(), b = input.Encoding();
