@@ -8,6 +8,7 @@
 
 #include "current_number_separators.h"
 #include "error_message.h"
+#include "exception_guard.h"
 #include "settings_change.h"
 #include "title.h"
 #include "window_icon.h"
@@ -165,11 +166,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 
 bool TApplication::event(QEvent* event) {
     if (event->type() == QEvent::LocaleChange && !PlatformReportsSettingsNatively()) {
-        try {
-            SettingsChanged();
-        } catch (...) {
-            HandleException(this);
-        }
+        CallGuarded(this, [this] { SettingsChanged(); });
     }
     return QApplication::event(event);
 }

@@ -15,10 +15,17 @@ int ScaledWindowFontHeight(int designHeight, int dpi) {
     return RoundedQuotient(static_cast<long long>(designHeight) * dpi, DesignDpi);
 }
 
+namespace {
+
+// A design value in the ratio of the measured text height m to the design height.
+int ScaledByMeasure(int value, int m) {
+    return RoundedQuotient(static_cast<long long>(value) * m, DesignTextHeight);
+}
+
+}  // namespace
+
 QRect ScaledControlRect(const QRect& designRect, int m) {
-    const auto scale = [m](int value) {
-        return RoundedQuotient(static_cast<long long>(value) * m, DesignTextHeight);
-    };
+    const auto scale = [m](int value) { return ScaledByMeasure(value, m); };
     const int left = scale(designRect.left());
     const int top = scale(designRect.top());
     const int width = scale(designRect.left() + designRect.width()) - left;
@@ -28,13 +35,12 @@ QRect ScaledControlRect(const QRect& designRect, int m) {
 
 int ScaledOwnFontHeight(int height, int dpi, int m) {
     const int points = RoundedQuotient(static_cast<long long>(height) * 72, dpi);
-    const int scaledPoints = RoundedQuotient(static_cast<long long>(points) * m, DesignTextHeight);
+    const int scaledPoints = ScaledByMeasure(points, m);
     return RoundedQuotient(static_cast<long long>(scaledPoints) * dpi, 72);
 }
 
 QSize ScaledClientSize(const QSize& designSize, int m) {
-    return {RoundedQuotient(static_cast<long long>(designSize.width()) * m, DesignTextHeight),
-            RoundedQuotient(static_cast<long long>(designSize.height()) * m, DesignTextHeight)};
+    return {ScaledByMeasure(designSize.width(), m), ScaledByMeasure(designSize.height(), m)};
 }
 
 int CalibratedMeasure(int designValue, int measuredNow, int measuredAtDesign) {

@@ -1,6 +1,7 @@
 #include "settings_change.h"
 
 #include "application.h"
+#include "exception_guard.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -26,11 +27,7 @@ class SettingsChangeFilter : public QAbstractNativeEventFilter {
         const auto* msg = static_cast<const MSG*>(message);
         if (msg->message == WM_SETTINGCHANGE ||
             (taskbarCreated_ != 0 && msg->message == taskbarCreated_)) {
-            try {
-                Application->SettingsChanged();
-            } catch (...) {
-                Application->HandleException(Application);
-            }
+            CallGuarded(Application, [] { Application->SettingsChanged(); });
         }
         return false;
     }
