@@ -22,11 +22,16 @@ std::atomic<long> allocations{0};
 
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size)) return memory;
+    if (void* memory = std::malloc(size))
+        return memory;
     throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -34,13 +39,28 @@ using namespace pendulix;
 
 // Entries as people type them: prices, quantities, rates, dosages; 1 to 20 characters.
 const std::vector<std::string> TypicalEntries = {
-    "4", "1500", "3000", "2.5", "0.1", "19.99", "1234567.891", "-0.000123", "0.75", "250",
-    "3.14159265358979", "12345678901234567890", "1e9", "0.0005", "100000", "7.5E-3",
+    "4",
+    "1500",
+    "3000",
+    "2.5",
+    "0.1",
+    "19.99",
+    "1234567.891",
+    "-0.000123",
+    "0.75",
+    "250",
+    "3.14159265358979",
+    "12345678901234567890",
+    "1e9",
+    "0.0005",
+    "100000",
+    "7.5E-3",
 };
 
 std::vector<std::u16string> AsUtf16(const std::vector<std::string>& texts) {
     std::vector<std::u16string> out;
-    for (const std::string& text : texts) out.emplace_back(text.begin(), text.end());
+    for (const std::string& text : texts)
+        out.emplace_back(text.begin(), text.end());
     return out;
 }
 
@@ -96,7 +116,8 @@ void BM_ParseLongEntry(benchmark::State& state) {
     const std::u16string entry(static_cast<std::size_t>(state.range(0)), u'7');
     const std::u16string withFraction = u"0." + entry;
     const long before = allocations.load();
-    for (auto _ : state) benchmark::DoNotOptimize(TryParseEntryText(withFraction, DefaultNumberSeparators));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TryParseEntryText(withFraction, DefaultNumberSeparators));
     state.SetItemsProcessed(state.iterations() * static_cast<long>(withFraction.size()));
     CountAllocations(state, before);
 }
@@ -104,7 +125,8 @@ BENCHMARK(BM_ParseLongEntry)->Arg(20)->Arg(5000)->Arg(1 << 20);
 
 void BM_strtoldLongEntry(benchmark::State& state) {
     const std::string entry = "0." + std::string(static_cast<std::size_t>(state.range(0)), '7');
-    for (auto _ : state) benchmark::DoNotOptimize(std::strtold(entry.c_str(), nullptr));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::strtold(entry.c_str(), nullptr));
     state.SetItemsProcessed(state.iterations() * static_cast<long>(entry.size()));
 }
 BENCHMARK(BM_strtoldLongEntry)->Arg(20)->Arg(5000)->Arg(1 << 20);

@@ -11,9 +11,12 @@ namespace {
 // Raises the exception for the first fault the calculation does not let pass. Underflow,
 // denormal operands and inexact results pass silently.
 void RaiseArithmeticFault(FloatFaults faults) {
-    if (faults & FaultInvalid) throw EInvalidOp(std::u16string(InvalidOpMessage));
-    if (faults & FaultDivideByZero) throw EZeroDivide(std::u16string(ZeroDivideMessage));
-    if (faults & FaultOverflow) throw EOverflow(std::u16string(OverflowMessage));
+    if (faults & FaultInvalid)
+        throw EInvalidOp(std::u16string(InvalidOpMessage));
+    if (faults & FaultDivideByZero)
+        throw EZeroDivide(std::u16string(ZeroDivideMessage));
+    if (faults & FaultOverflow)
+        throw EOverflow(std::u16string(OverflowMessage));
 }
 
 }  // namespace

@@ -9,13 +9,15 @@ namespace pendulix {
 
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // The digits of the number, accumulated as one decimal integer: ×10 and + digit, each rounded.
 // While the value is an integer below 2^64 both steps are exact, so plain integer arithmetic
 // gives the same bits; the extended arithmetic takes over from the first step that is not.
 class DigitAccumulator {
-public:
+  public:
     void Append(unsigned digit) {
         if (exact_) {
             constexpr std::uint64_t limit = (UINT64_MAX - 9) / 10;
@@ -33,7 +35,7 @@ public:
     Extended Value() const { return exact_ ? FromUInt64(integer_) : value_; }
     FloatFaults Faults() const { return faults_; }
 
-private:
+  private:
     void Step(const Flagged<Extended>& result) {
         value_ = result.Value;
         faults_ |= result.Faults;
@@ -54,17 +56,20 @@ std::optional<Extended> TryParseEntryText(std::u16string_view text, NumberSepara
     std::size_t position = 0;
     const auto next = [&]() -> char16_t { return position < text.size() ? text[position] : 0; };
     const auto skipBlanks = [&] {
-        while (next() == u' ') ++position;
+        while (next() == u' ')
+            ++position;
     };
 
     skipBlanks();
     const char16_t sign = next();
-    if (sign == u'+' || sign == u'-') ++position;
+    if (sign == u'+' || sign == u'-')
+        ++position;
 
     const std::size_t numberStart = position;
     DigitAccumulator accumulator;
     std::int64_t fractionDigits = 0;
-    while (IsDigit(next())) accumulator.Append(text[position++] - u'0');
+    while (IsDigit(next()))
+        accumulator.Append(text[position++] - u'0');
     if (position < text.size() && text[position] == separators.DecimalMark) {
         ++position;
         while (IsDigit(next())) {
@@ -72,32 +77,39 @@ std::optional<Extended> TryParseEntryText(std::u16string_view text, NumberSepara
             ++fractionDigits;
         }
     }
-    if (position == numberStart) return std::nullopt;
+    if (position == numberStart)
+        return std::nullopt;
 
     int exponent = 0;
     if (next() == u'E' || next() == u'e') {
         ++position;
         const char16_t exponentSign = next();
-        if (exponentSign == u'+' || exponentSign == u'-') ++position;
+        if (exponentSign == u'+' || exponentSign == u'-')
+            ++position;
         // Reading stops once the exponent reaches 500; a digit left over makes the text invalid.
-        while (exponent < 500 && IsDigit(next())) exponent = exponent * 10 + (text[position++] - u'0');
-        if (exponentSign == u'-') exponent = -exponent;
+        while (exponent < 500 && IsDigit(next()))
+            exponent = exponent * 10 + (text[position++] - u'0');
+        if (exponentSign == u'-')
+            exponent = -exponent;
     }
 
     skipBlanks();
-    if (position != text.size()) return std::nullopt;
+    if (position != text.size())
+        return std::nullopt;
 
     const std::int64_t scale = exponent - fractionDigits;
     const int clampedScale = scale < -5120 ? -5120 : static_cast<int>(scale);
     const Flagged<Extended> scaled = ScaleByPowerOfTen(accumulator.Value(), clampedScale);
     // The faults are sticky over the whole conversion: an accumulator that overflowed makes the
     // text invalid even when scaling would have brought it back into range.
-    if ((accumulator.Faults() | scaled.Faults) & (FaultOverflow | FaultInvalid)) return std::nullopt;
+    if ((accumulator.Faults() | scaled.Faults) & (FaultOverflow | FaultInvalid))
+        return std::nullopt;
     return sign == u'-' ? scaled.Value.Negated() : scaled.Value;
 }
 
 Extended ParseEntryText(std::u16string_view text, NumberSeparators separators) {
-    if (const std::optional<Extended> value = TryParseEntryText(text, separators)) return *value;
+    if (const std::optional<Extended> value = TryParseEntryText(text, separators))
+        return *value;
     std::u16string message(InvalidFloatValueTemplate);
     message.replace(message.find(u"%s"), 2, text);
     throw EConvertError(std::move(message));

@@ -10,7 +10,8 @@ namespace pendulix {
 //   WithFullStop("Value 5") -> "Value 5."     WithFullStop("Done.") -> "Done."
 //   WithFullStop("(see above)") -> "(see above)"     WithFullStop("") -> ""
 inline std::u16string WithFullStop(std::u16string message) {
-    if (!message.empty() && message.back() > u'.') message += u'.';
+    if (!message.empty() && message.back() > u'.')
+        message += u'.';
     return message;
 }
 

@@ -9,7 +9,7 @@
 namespace pendulix {
 
 class Exception : public std::exception {
-public:
+  public:
     explicit Exception(std::u16string message) : message_(std::move(message)) {}
 
     const std::u16string& Message() const noexcept { return message_; }
@@ -18,15 +18,15 @@ public:
     // Plain ASCII fallback for std::exception users; the message itself is UTF-16.
     const char* what() const noexcept override { return ClassName(); }
 
-private:
+  private:
     std::u16string message_;
 };
 
-#define PENDULIX_EXCEPTION_CLASS(Name, Base)                                  \
-    class Name : public Base {                                                \
-    public:                                                                   \
-        using Base::Base;                                                     \
-        const char* ClassName() const noexcept override { return #Name; }     \
+#define PENDULIX_EXCEPTION_CLASS(Name, Base)                              \
+    class Name : public Base {                                            \
+      public:                                                             \
+        using Base::Base;                                                 \
+        const char* ClassName() const noexcept override { return #Name; } \
     }
 
 PENDULIX_EXCEPTION_CLASS(EConvertError, Exception);

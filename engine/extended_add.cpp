@@ -10,7 +10,8 @@ namespace {
 
 // |a| + |b| for finite non-zero operands, with `signZ` as the result's sign.
 Flagged<Extended> AddMagnitudes(Unpacked a, Unpacked b, bool signZ) {
-    if (a.Exponent < b.Exponent) std::swap(a, b);
+    if (a.Exponent < b.Exponent)
+        std::swap(a, b);
     const Uint128 shiftedB = ShiftRightJam128(b.Significand, 0, a.Exponent - b.Exponent);
     std::uint64_t sigZ = a.Significand + shiftedB.High;
     std::uint64_t sigZExtra = shiftedB.Low;
@@ -75,7 +76,8 @@ Flagged<Extended> AddSigned(Extended a, Extended b, bool negateB) {
 
     const Unpacked unpackedA = UnpackNormalised(a);
     const Unpacked unpackedB = UnpackNormalised(b);
-    if (signA == signB) return AddMagnitudes(unpackedA, unpackedB, signA);
+    if (signA == signB)
+        return AddMagnitudes(unpackedA, unpackedB, signA);
     if (MagnitudeLess(unpackedA, unpackedB)) {
         return SubtractMagnitudes(unpackedB, unpackedA, signB);
     }
@@ -87,8 +89,12 @@ Flagged<Extended> AddSigned(Extended a, Extended b, bool negateB) {
 
 }  // namespace
 
-Flagged<Extended> Add(Extended a, Extended b) { return AddSigned(a, b, false); }
+Flagged<Extended> Add(Extended a, Extended b) {
+    return AddSigned(a, b, false);
+}
 
-Flagged<Extended> Subtract(Extended a, Extended b) { return AddSigned(a, b, true); }
+Flagged<Extended> Subtract(Extended a, Extended b) {
+    return AddSigned(a, b, true);
+}
 
 }  // namespace pendulix

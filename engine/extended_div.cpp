@@ -10,15 +10,19 @@ Flagged<Extended> Divide(Extended a, Extended b) {
     }
     const bool signZ = a.IsNegative() != b.IsNegative();
     if (a.IsInfinity()) {
-        if (b.IsInfinity()) return {Extended::DefaultNaN(), FaultInvalid};
+        if (b.IsInfinity())
+            return {Extended::DefaultNaN(), FaultInvalid};
         return {Extended::Infinity(signZ)};
     }
-    if (b.IsInfinity()) return {Extended::Zero(signZ)};
+    if (b.IsInfinity())
+        return {Extended::Zero(signZ)};
     if (b.Significand == 0) {
-        if (a.Significand == 0) return {Extended::DefaultNaN(), FaultInvalid};
+        if (a.Significand == 0)
+            return {Extended::DefaultNaN(), FaultInvalid};
         return {Extended::Infinity(signZ), FaultDivideByZero};
     }
-    if (a.Significand == 0) return {Extended::Zero(signZ)};
+    if (a.Significand == 0)
+        return {Extended::Zero(signZ)};
 
     const Unpacked unpackedA = UnpackNormalised(a);
     const Unpacked unpackedB = UnpackNormalised(b);

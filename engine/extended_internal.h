@@ -40,8 +40,7 @@ inline QuotientRemainder Divide128By64(std::uint64_t high, std::uint64_t low,
     const int shift = std::countl_zero(divisor);
     divisor <<= shift;
     const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & 0xFFFFFFFFu;
-    const std::uint64_t numerator32 =
-        shift == 0 ? high : (high << shift) | (low >> (64 - shift));
+    const std::uint64_t numerator32 = shift == 0 ? high : (high << shift) | (low >> (64 - shift));
     const std::uint64_t numerator10 = low << shift;
     const std::uint64_t numeratorDigit1 = numerator10 >> 32;
     const std::uint64_t numeratorDigit0 = numerator10 & 0xFFFFFFFFu;
@@ -51,7 +50,8 @@ inline QuotientRemainder Divide128By64(std::uint64_t high, std::uint64_t low,
     while (quotient1 >= base || quotient1 * divisorLow > partial * base + numeratorDigit1) {
         --quotient1;
         partial += divisorHigh;
-        if (partial >= base) break;
+        if (partial >= base)
+            break;
     }
     const std::uint64_t numerator21 = numerator32 * base + numeratorDigit1 - quotient1 * divisor;
 
@@ -60,7 +60,8 @@ inline QuotientRemainder Divide128By64(std::uint64_t high, std::uint64_t low,
     while (quotient0 >= base || quotient0 * divisorLow > partial * base + numeratorDigit0) {
         --quotient0;
         partial += divisorHigh;
-        if (partial >= base) break;
+        if (partial >= base)
+            break;
     }
     const std::uint64_t remainder = numerator21 * base + numeratorDigit0 - quotient0 * divisor;
     return {quotient1 * base + quotient0, remainder >> shift};
@@ -69,12 +70,14 @@ inline QuotientRemainder Divide128By64(std::uint64_t high, std::uint64_t low,
 // Shifts (value, extra) right by `count` bits; every 1 bit shifted out of `extra` is kept as a
 // set lowest bit ("jamming"), so rounding still sees that something was there.
 inline Uint128 ShiftRightJam128(std::uint64_t value, std::uint64_t extra, std::int64_t count) {
-    if (count <= 0) return {value, extra};
+    if (count <= 0)
+        return {value, extra};
     if (count < 64) {
         const std::uint64_t lost = extra << (64 - count);
         return {value >> count, (value << (64 - count)) | (extra >> count) | (lost != 0)};
     }
-    if (count == 64) return {0, value | (extra != 0)};
+    if (count == 64)
+        return {0, value | (extra != 0)};
     if (count < 128) {
         const std::uint64_t lost = (value << (128 - count)) | extra;
         return {0, (value >> (count - 64)) | (lost != 0)};
@@ -94,7 +97,8 @@ struct Unpacked {
 inline Unpacked UnpackNormalised(Extended value) {
     std::int32_t exponent = value.ExponentField();
     std::uint64_t significand = value.Significand;
-    if (exponent == 0) exponent = 1;
+    if (exponent == 0)
+        exponent = 1;
     if (significand != 0 && (significand & Extended::IntegerBit) == 0) {
         const int shift = std::countl_zero(significand);
         significand <<= shift;

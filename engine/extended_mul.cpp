@@ -11,10 +11,12 @@ Flagged<Extended> Multiply(Extended a, Extended b) {
     const bool signZ = a.IsNegative() != b.IsNegative();
     if (a.IsInfinity() || b.IsInfinity()) {
         // Infinity times zero has no value.
-        if (a.Significand == 0 || b.Significand == 0) return {Extended::DefaultNaN(), FaultInvalid};
+        if (a.Significand == 0 || b.Significand == 0)
+            return {Extended::DefaultNaN(), FaultInvalid};
         return {Extended::Infinity(signZ)};
     }
-    if (a.Significand == 0 || b.Significand == 0) return {Extended::Zero(signZ)};
+    if (a.Significand == 0 || b.Significand == 0)
+        return {Extended::Zero(signZ)};
 
     const Unpacked unpackedA = UnpackNormalised(a);
     const Unpacked unpackedB = UnpackNormalised(b);

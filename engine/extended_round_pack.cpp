@@ -9,13 +9,15 @@ constexpr std::uint64_t HalfExtra = 0x8000000000000000ULL;
 // Ties to even: an exact half (extra == HalfExtra) clears the lowest bit after the increment.
 std::uint64_t RoundNearestEven(std::uint64_t significand, std::uint64_t extra, bool& carriedOut) {
     carriedOut = false;
-    if (extra < HalfExtra) return significand;
+    if (extra < HalfExtra)
+        return significand;
     ++significand;
     if (significand == 0) {
         carriedOut = true;
         return 0;
     }
-    if (extra == HalfExtra) significand &= ~1ULL;
+    if (extra == HalfExtra)
+        significand &= ~1ULL;
     return significand;
 }
 
@@ -34,7 +36,8 @@ Flagged<Extended> RoundPack(bool sign, std::int32_t exponent, std::uint64_t sign
         extra = shifted.Low;
         if (extra != 0) {
             faults |= FaultInexact;
-            if (tiny) faults |= FaultUnderflow;
+            if (tiny)
+                faults |= FaultUnderflow;
         }
         bool carriedOut;
         significand = RoundNearestEven(significand, extra, carriedOut);
@@ -43,7 +46,8 @@ Flagged<Extended> RoundPack(bool sign, std::int32_t exponent, std::uint64_t sign
         return {Extended::FromParts(sign, exponentField, significand), faults};
     }
 
-    if (extra != 0) faults |= FaultInexact;
+    if (extra != 0)
+        faults |= FaultInexact;
     bool carriedOut;
     significand = RoundNearestEven(significand, extra, carriedOut);
     if (carriedOut) {
@@ -57,11 +61,14 @@ Flagged<Extended> RoundPack(bool sign, std::int32_t exponent, std::uint64_t sign
 }
 
 Flagged<Extended> PropagateNaN(Extended a, Extended b) {
-    if (a.IsUnsupported() || b.IsUnsupported()) return {Extended::DefaultNaN(), FaultInvalid};
+    if (a.IsUnsupported() || b.IsUnsupported())
+        return {Extended::DefaultNaN(), FaultInvalid};
     const FloatFaults faults = (IsSignalingNaN(a) || IsSignalingNaN(b)) ? FaultInvalid : FaultNone;
     constexpr std::uint64_t quietBit = 0x4000000000000000ULL;
-    if (!a.IsNaN()) return {{b.SignExponent, b.Significand | quietBit}, faults};
-    if (!b.IsNaN()) return {{a.SignExponent, a.Significand | quietBit}, faults};
+    if (!a.IsNaN())
+        return {{b.SignExponent, b.Significand | quietBit}, faults};
+    if (!b.IsNaN())
+        return {{a.SignExponent, a.Significand | quietBit}, faults};
     // A quiet NaN wins over a signalling one; of two of the same kind, the larger significand.
     if (IsSignalingNaN(a) != IsSignalingNaN(b)) {
         const Extended quiet = IsSignalingNaN(a) ? b : a;
@@ -77,7 +84,8 @@ Flagged<Extended> PropagateNaN(Extended a, Extended b) {
 }
 
 Flagged<Extended> PropagateNaN(Extended a) {
-    if (a.IsUnsupported()) return {Extended::DefaultNaN(), FaultInvalid};
+    if (a.IsUnsupported())
+        return {Extended::DefaultNaN(), FaultInvalid};
     return {{a.SignExponent, a.Significand | 0x4000000000000000ULL},
             IsSignalingNaN(a) ? FaultInvalid : FaultNone};
 }

@@ -8,10 +8,13 @@ namespace internal {
 
 IntegerMagnitude RoundToIntegerMagnitude(const Unpacked& value) {
     const std::int32_t unbiased = value.Exponent - Extended::ExponentBias;
-    if (unbiased >= 64) return {0, true, false};
-    if (unbiased == 63) return {value.Significand, false, false};
-    if (unbiased < -1) return {0, false, true};  // below one half
-    const int fractionBits = 63 - unbiased;      // 1 to 64
+    if (unbiased >= 64)
+        return {0, true, false};
+    if (unbiased == 63)
+        return {value.Significand, false, false};
+    if (unbiased < -1)
+        return {0, false, true};             // below one half
+    const int fractionBits = 63 - unbiased;  // 1 to 64
     const std::uint64_t integer = fractionBits == 64 ? 0 : value.Significand >> fractionBits;
     const std::uint64_t fraction = value.Significand << (64 - fractionBits);
     constexpr std::uint64_t half = 0x8000000000000000ULL;
@@ -22,11 +25,14 @@ IntegerMagnitude RoundToIntegerMagnitude(const Unpacked& value) {
 }  // namespace internal
 
 Flagged<Extended> RoundToIntegral(Extended a) {
-    if (a.IsUnsupported() || a.IsNaN()) return PropagateNaN(a);
-    if (a.IsInfinity() || a.Significand == 0) return {a};
+    if (a.IsUnsupported() || a.IsNaN())
+        return PropagateNaN(a);
+    if (a.IsInfinity() || a.Significand == 0)
+        return {a};
     const Unpacked unpacked = UnpackNormalised(a);
     const IntegerMagnitude rounded = RoundToIntegerMagnitude(unpacked);
-    if (rounded.TooLarge) return {a};  // already integral
+    if (rounded.TooLarge)
+        return {a};  // already integral
     const Extended magnitude = FromUInt64(rounded.Magnitude);
     const Extended result =
         Extended::FromParts(a.IsNegative(), magnitude.ExponentField(), magnitude.Significand);

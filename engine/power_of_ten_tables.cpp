@@ -39,7 +39,7 @@ const std::array<Extended, 32> SmallPowersOfTen = {{
 }};
 
 const std::array<Extended, 16> MediumPowersOfTen = {{
-    {},  // unused
+    {},                               // unused
     {0x4069, 0x9DC5ADA82B70B59EULL},  // 10^32
     {0x40D3, 0xC2781F49FFCFA6D5ULL},  // 10^64
     {0x413D, 0xEFB3AB16C59B14A3ULL},  // 10^96
@@ -58,7 +58,7 @@ const std::array<Extended, 16> MediumPowersOfTen = {{
 }};
 
 const std::array<Extended, 10> LargePowersOfTen = {{
-    {},  // unused
+    {},                               // unused
     {0x46A3, 0xE319A0AEA60E91C7ULL},  // 10^512
     {0x4D48, 0xC976758681750C17ULL},  // 10^1024
     {0x53ED, 0xB2B8353B3993A7E4ULL},  // 10^1536

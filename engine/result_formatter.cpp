@@ -21,8 +21,8 @@ StageOneDigits18 ToEighteenDigits(Extended value) {
     // 19728 / 65536 is just below log10(2). The shift floors towards minus infinity.
     int exponent = ((binaryExponent * 19728) >> 16) + 1;
     const Extended magnitude = Extended::FromParts(false, value.ExponentField(), value.Significand);
-    Extended scaled = RoundToIntegral(ScaleByPowerOfTen(magnitude, StageOneDigits - exponent).Value)
-                          .Value;
+    Extended scaled =
+        RoundToIntegral(ScaleByPowerOfTen(magnitude, StageOneDigits - exponent).Value).Value;
     // y may reach 2^63 and beyond, so the comparison is made on the extended values (both
     // positive and normal, hence ordered by exponent field, then significand).
     const Extended tenToThe18 = SmallPowersOfTen[18];
@@ -47,7 +47,8 @@ void AppendAscii(std::u16string& text, std::string_view ascii) {
 
 std::u16string MaskForm(const RoundedDecimal& rounded, NumberSeparators separators) {
     std::u16string text;
-    if (rounded.IsNegative) text += u'-';
+    if (rounded.IsNegative)
+        text += u'-';
     const auto digitAt = [&](int place) -> char16_t {  // place 1 is the first digit
         return place >= 1 && place <= static_cast<int>(rounded.DigitString.size())
                    ? rounded.DigitString[place - 1]
@@ -73,7 +74,8 @@ std::u16string MaskForm(const RoundedDecimal& rounded, NumberSeparators separato
 std::u16string ScientificForm(Extended value, NumberSeparators separators) {
     const RoundedDecimal rounded = RoundToDecimal(value, 15, std::nullopt);
     std::u16string text;
-    if (rounded.IsNegative) text += u'-';
+    if (rounded.IsNegative)
+        text += u'-';
     text += rounded.DigitString[0];
     if (rounded.DigitString.size() > 1) {
         text += separators.DecimalMark;
@@ -94,7 +96,8 @@ RoundedDecimal RoundToDecimal(Extended value, int significantDigits, std::option
     // Stage 2: the digit string to the requested places, halfway cases away from zero.
     if (decimals) {
         const int lastPlace = exponent + *decimals;
-        if (lastPlace < 0) return {};
+        if (lastPlace < 0)
+            return {};
         significantDigits = std::min(significantDigits, lastPlace);
     }
     if (significantDigits < StageOneDigits) {
@@ -102,7 +105,8 @@ RoundedDecimal RoundToDecimal(Extended value, int significantDigits, std::option
         digits.resize(significantDigits);
         if (roundUp) {
             int place = significantDigits - 1;
-            while (place >= 0 && digits[place] == '9') digits[place--] = '0';
+            while (place >= 0 && digits[place] == '9')
+                digits[place--] = '0';
             if (place >= 0) {
                 ++digits[place];
             } else {
@@ -112,23 +116,28 @@ RoundedDecimal RoundToDecimal(Extended value, int significantDigits, std::option
         }
     }
     const std::size_t lastNonZero = digits.find_last_not_of('0');
-    if (lastNonZero == std::string::npos) return {};
+    if (lastNonZero == std::string::npos)
+        return {};
     digits.resize(lastNonZero + 1);
     return {std::move(digits), exponent, value.IsNegative()};
 }
 
 std::u16string ResultToText(Extended value, NumberSeparators separators) {
     if (value.ExponentField() == Extended::MaxExponentField) {
-        if (value.IsNaN()) return u"NAN";
+        if (value.IsNaN())
+            return u"NAN";
         return value.IsNegative() ? u"-INF" : u"INF";
     }
-    if (value.ExponentField() == 0) return MaskForm({}, separators);
+    if (value.ExponentField() == 0)
+        return MaskForm({}, separators);
     // An exponent with a clear integer bit (an "unnormal") cannot come out of a calculation;
     // the x87 refuses such an encoding as an operand, and so it is shown as not a number.
-    if (value.IsUnsupported()) return u"NAN";
+    if (value.IsUnsupported())
+        return u"NAN";
 
     const RoundedDecimal rounded = RoundToDecimal(value, StageOneDigits, 2);
-    if (rounded.PointPosition > StageOneDigits) return ScientificForm(value, separators);
+    if (rounded.PointPosition > StageOneDigits)
+        return ScientificForm(value, separators);
     return MaskForm(rounded, separators);
 }
 

@@ -3,9 +3,12 @@
 namespace pendulix {
 
 Flagged<Extended> ScaleByPowerOfTen(Extended v, int n) {
-    if (n == 0) return {v};
-    if (n <= -5120) return {Extended::Zero()};
-    if (n >= 5120) return {Extended::Infinity()};
+    if (n == 0)
+        return {v};
+    if (n <= -5120)
+        return {Extended::Zero()};
+    if (n >= 5120)
+        return {Extended::Infinity()};
 
     const int magnitude = n < 0 ? -n : n;
     const int small = magnitude % 32;
@@ -18,8 +21,10 @@ Flagged<Extended> ScaleByPowerOfTen(Extended v, int n) {
         const Flagged<Extended> next = step(result.Value, factor);
         result = {next.Value, FloatFaults(result.Faults | next.Faults)};
     };
-    if (medium != 0) apply(MediumPowersOfTen[medium]);
-    if (large != 0) apply(LargePowersOfTen[large]);
+    if (medium != 0)
+        apply(MediumPowersOfTen[medium]);
+    if (large != 0)
+        apply(LargePowersOfTen[large]);
     return result;
 }
 

@@ -18,10 +18,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Flagged<Extended> software;
     Extended hardware;
     switch (operation) {
-        case 0: { volatile long double r = x * y; hardware = FromHardware(r); software = Multiply(a, b); break; }
-        case 1: { volatile long double r = x / y; hardware = FromHardware(r); software = Divide(a, b); break; }
-        case 2: { volatile long double r = x + y; hardware = FromHardware(r); software = Add(a, b); break; }
-        case 3: { volatile long double r = rintl(x); hardware = FromHardware(r); software = RoundToIntegral(a); break; }
+        case 0: {
+            volatile long double r = x * y;
+            hardware = FromHardware(r);
+            software = Multiply(a, b);
+            break;
+        }
+        case 1: {
+            volatile long double r = x / y;
+            hardware = FromHardware(r);
+            software = Divide(a, b);
+            break;
+        }
+        case 2: {
+            volatile long double r = x + y;
+            hardware = FromHardware(r);
+            software = Add(a, b);
+            break;
+        }
+        case 3: {
+            volatile long double r = rintl(x);
+            hardware = FromHardware(r);
+            software = RoundToIntegral(a);
+            break;
+        }
         default: {
             const long long integer = llrintl(x);
             const Flagged<std::int64_t> converted = ToInt64(a);
@@ -29,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             software = {{0, static_cast<std::uint64_t>(converted.Value)}, converted.Faults};
         }
     }
-    if (!(hardware == software.Value) || HardwareFaults() != software.Faults) std::abort();
+    if (!(hardware == software.Value) || HardwareFaults() != software.Faults)
+        std::abort();
 #else
     (void)data;
     (void)size;

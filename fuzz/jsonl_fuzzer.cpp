@@ -6,7 +6,9 @@
 #include "jsonl_protocol.h"
 
 namespace {
-pendulix::NumberSeparators Marks() { return pendulix::DefaultNumberSeparators; }
+pendulix::NumberSeparators Marks() {
+    return pendulix::DefaultNumberSeparators;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         std::istringstream count(bytes);
         std::string line;
-        while (std::getline(count, line)) ++inputLines;
+        while (std::getline(count, line))
+            ++inputLines;
     }
     std::istringstream answers(out.str());
     std::size_t answerLines = 0;
@@ -28,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ++answerLines;
         // Answers may escape lone surrogates, which the JSON library refuses, so only the shape
         // is checked here; the protocol's tests check the contents.
-        if (line.rfind(R"({"ok":)", 0) != 0 || line.back() != '}') std::abort();
+        if (line.rfind(R"({"ok":)", 0) != 0 || line.back() != '}')
+            std::abort();
     }
-    if (answerLines != inputLines) std::abort();
+    if (answerLines != inputLines)
+        std::abort();
     return 0;
 }

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         const Extended parsed = ParseEntryText(text, marks);
-        if (!value || !(parsed == *value)) std::abort();
+        if (!value || !(parsed == *value))
+            std::abort();
     } catch (const EConvertError& error) {
         if (value || error.Message() != u"'" + text + u"' is not a valid floating point value") {
             std::abort();

@@ -35,8 +35,10 @@ void AppendStandIn(std::string& out, unsigned surrogate) {
 
 std::optional<unsigned> HexValue(std::string_view digits) {
     unsigned value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
     return value;
 }
 
@@ -64,7 +66,8 @@ std::string ReplaceSurrogatesByStandIns(std::string_view line) {
             static_cast<unsigned char>(line[i + 1]) == 0x8F &&
             (static_cast<unsigned char>(line[i + 2]) & 0xE0) == 0xA0 &&
             (static_cast<unsigned char>(line[i + 3]) & 0xC0) == 0x80) {
-            const char32_t codePoint = FirstStandIn + ((line[i + 2] & 0x1F) << 6) + (line[i + 3] & 0x3F);
+            const char32_t codePoint =
+                FirstStandIn + ((line[i + 2] & 0x1F) << 6) + (line[i + 3] & 0x3F);
             const char32_t offset = codePoint - 0x10000;
             AppendStandIn(out, 0xD800 + (offset >> 10));
             AppendStandIn(out, 0xDC00 + (offset & 0x3FF));
@@ -103,15 +106,18 @@ struct BadRequest : std::runtime_error {
 
 std::u16string StringField(const json& request, const char* name) {
     const auto field = request.find(name);
-    if (field == request.end()) throw BadRequest(std::string("missing field \"") + name + "\"");
-    if (!field->is_string()) throw BadRequest(std::string("field \"") + name + "\" is not a string");
+    if (field == request.end())
+        throw BadRequest(std::string("missing field \"") + name + "\"");
+    if (!field->is_string())
+        throw BadRequest(std::string("field \"") + name + "\" is not a string");
     return DecodeString(field->get_ref<const std::string&>());
 }
 
 char16_t MarkField(const json& request, const char* name) {
     const std::u16string mark = StringField(request, name);
     if (mark.size() != 1) {
-        throw BadRequest(std::string("field \"") + name + "\" must be exactly one UTF-16 code unit");
+        throw BadRequest(std::string("field \"") + name +
+                         "\" must be exactly one UTF-16 code unit");
     }
     return mark[0];
 }
@@ -127,8 +133,9 @@ Extended HexField(const json& request) {
         ascii.size() == 21 && ascii[4] == ' ' ? HexValue(ascii.substr(0, 4)) : std::nullopt;
     std::uint64_t significand = 0;
     const char* digits = ascii.data() + 5;
-    const auto parsed = ascii.size() == 21 ? std::from_chars(digits, digits + 16, significand, 16)
-                                           : std::from_chars_result{nullptr, std::errc::invalid_argument};
+    const auto parsed = ascii.size() == 21
+                            ? std::from_chars(digits, digits + 16, significand, 16)
+                            : std::from_chars_result{nullptr, std::errc::invalid_argument};
     if (!signExponent || parsed.ec != std::errc() || parsed.ptr != digits + 16 ||
         ascii.find_first_of("+-") != std::string::npos) {
         throw BadRequest("field \"hex\" must read \"SSSS MMMMMMMMMMMMMMMM\" in hexadecimal");
@@ -141,12 +148,13 @@ std::string Success(const char* field, const std::string& literal) {
 }
 
 std::string Failure(std::string_view errorClass, std::u16string_view message) {
-    return std::string(R"({"ok":false,"error":")") + std::string(errorClass) +
-           R"(","message":)" + JsonStringLiteral(message) + "}";
+    return std::string(R"({"ok":false,"error":")") + std::string(errorClass) + R"(","message":)" +
+           JsonStringLiteral(message) + "}";
 }
 
 std::string Answer(const json& request, NumberSeparators marksInForce) {
-    if (!request.is_object()) throw BadRequest("a request must be a JSON object");
+    if (!request.is_object())
+        throw BadRequest("a request must be a JSON object");
     const std::string op = Utf16ToUtf8(StringField(request, "op"));
     try {
         if (op == "parse") {
@@ -156,7 +164,8 @@ std::string Answer(const json& request, NumberSeparators marksInForce) {
         }
         if (op == "format") {
             const Extended value = HexField(request);
-            const NumberSeparators marks{MarkField(request, "decimal"), MarkField(request, "grouping")};
+            const NumberSeparators marks{MarkField(request, "decimal"),
+                                         MarkField(request, "grouping")};
             return Success("text", JsonStringLiteral(ResultToText(value, marks)));
         }
         if (op == "separators") {
@@ -185,8 +194,10 @@ std::string Answer(const json& request, NumberSeparators marksInForce) {
 std::string ExtendedToHex(Extended value) {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string hex(21, ' ');
-    for (int i = 0; i < 4; ++i) hex[i] = digits[(value.SignExponent >> (12 - 4 * i)) & 0xF];
-    for (int i = 0; i < 16; ++i) hex[5 + i] = digits[(value.Significand >> (60 - 4 * i)) & 0xF];
+    for (int i = 0; i < 4; ++i)
+        hex[i] = digits[(value.SignExponent >> (12 - 4 * i)) & 0xF];
+    for (int i = 0; i < 16; ++i)
+        hex[5 + i] = digits[(value.Significand >> (60 - 4 * i)) & 0xF];
     return hex;
 }
 
@@ -206,7 +217,8 @@ std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInFor
 void AnswerRequestLines(std::istream& in, std::ostream& out, NumberSeparators (*marksInForce)()) {
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         out << AnswerRequestLine(line, marksInForce()) << '\n' << std::flush;
     }
 }

@@ -49,7 +49,8 @@ std::vector<std::u16string> Arguments(int argc, char** argv) {
     }
     LocalFree(wide);
 #else
-    for (int i = 1; i < argc; ++i) arguments.push_back(tools::Utf8ToUtf16(argv[i]));
+    for (int i = 1; i < argc; ++i)
+        arguments.push_back(tools::Utf8ToUtf16(argv[i]));
 #endif
     return arguments;
 }
@@ -66,7 +67,8 @@ void UseUtf8Streams() {
 
 int Calculate(const std::u16string& a, const std::u16string& b, const std::u16string& c) {
     try {
-        const std::u16string result = CalculateFourthProportional(a, b, c, CurrentNumberSeparators());
+        const std::u16string result =
+            CalculateFourthProportional(a, b, c, CurrentNumberSeparators());
         std::cout << tools::Utf16ToUtf8(result) << '\n';
         return 0;
     } catch (const Exception& error) {
@@ -88,14 +90,17 @@ int main(int argc, char** argv) {
     std::vector<std::u16string> arguments = Arguments(argc, argv);
     // "--" ends the options, for scripts that pass values they do not inspect.
     const bool optionsEnded = !arguments.empty() && arguments[0] == u"--";
-    if (optionsEnded) arguments.erase(arguments.begin());
-    if (arguments.size() == 3) return Calculate(arguments[0], arguments[1], arguments[2]);
+    if (optionsEnded)
+        arguments.erase(arguments.begin());
+    if (arguments.size() == 3)
+        return Calculate(arguments[0], arguments[1], arguments[2]);
     if (!optionsEnded && arguments.size() == 1) {
         if (arguments[0] == u"--help" || arguments[0] == u"-h") {
             std::cout << Usage;
             return 0;
         }
-        if (arguments[0] == u"--jsonl") return AnswerJsonLines();
+        if (arguments[0] == u"--jsonl")
+            return AnswerJsonLines();
     }
     std::cerr << Usage;
     return 2;

@@ -42,10 +42,15 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        int length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3
-                                   : (byte >> 3) == 0x1E ? 4 : 0;
-        char32_t codePoint = length == 1 ? byte : length == 2 ? byte & 0x1F
-                                              : length == 3 ? byte & 0x0F : byte & 0x07;
+        int length = byte < 0x80           ? 1
+                     : (byte >> 5) == 0x6  ? 2
+                     : (byte >> 4) == 0xE  ? 3
+                     : (byte >> 3) == 0x1E ? 4
+                                           : 0;
+        char32_t codePoint = length == 1   ? byte
+                             : length == 2 ? byte & 0x1F
+                             : length == 3 ? byte & 0x0F
+                                           : byte & 0x07;
         bool wellFormed = length != 0 && i + length <= text.size();
         for (int k = 1; wellFormed && k < length; ++k) {
             const auto continuation = static_cast<unsigned char>(text[i + k]);
@@ -97,7 +102,8 @@ std::string JsonStringLiteral(std::u16string_view text) {
             out += static_cast<char>(unit);
         } else {
             out += "\\u";
-            for (int shift = 12; shift >= 0; shift -= 4) out += hex[(unit >> shift) & 0xF];
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += hex[(unit >> shift) & 0xF];
         }
     }
     out += '"';

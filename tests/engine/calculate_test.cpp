@@ -1,9 +1,10 @@
+#include "calculate.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "calculate.h"
 #include "exceptions.h"
 
 namespace pendulix {
@@ -13,7 +14,7 @@ constexpr NumberSeparators Comma{u',', u'.'};
 
 struct CalculationCase {
     std::u16string a, b, c;
-    std::u16string expected;        // the result text, or the message of the failure
+    std::u16string expected;           // the result text, or the message of the failure
     const char* errorClass = nullptr;  // nothing: the calculation succeeds
 };
 
@@ -31,14 +32,14 @@ TEST(CalculateFourthProportional, OrderOfStepsAndPrecedenceOfReports) {
         {u"7", u"1", u"1", u"0,14"},
         {u"0,3", u"0,1", u"3", u"1,00"},  // both rounded; the product lands exactly on A
         {u"3", u"1", u"0,02", u"0,01"},
-        {u"-3", u"0", u"5", u"0,00"},     // -0 is written without a sign
-        {u"1e940", u"1e-2000", u"1e-2000", u"0,00"},  // a denormal quotient, no error
+        {u"-3", u"0", u"5", u"0,00"},                  // -0 is written without a sign
+        {u"1e940", u"1e-2000", u"1e-2000", u"0,00"},   // a denormal quotient, no error
         {u"1e4000", u"1e-2000", u"1e-2000", u"0,00"},  // the quotient underflows to zero
         {u"1", u"1e9", u"1e9", u"1E18"},
         {u"1", u"1e4000", u"1e932", u"1E4932"},
         {u"1", u"1e4000", u"1e933", u"Floating point overflow", Overflow},
         {u"abc", u"1e4000", u"1e1000", u"Floating point overflow", Overflow},  // before A is read
-        {u"1e1000", u"1e4000", u"1e1000", u"Floating point overflow", Overflow},  // (B×C)÷A
+        {u"1e1000", u"1e4000", u"1e1000", u"Floating point overflow", Overflow},   // (B×C)÷A
         {u"1e-4000", u"1e2000", u"1e2000", u"Floating point overflow", Overflow},  // the quotient
         {u"0", u"5", u"2", u"Floating point division by zero", ZeroDivide},
         {u"-0", u"5", u"2", u"Floating point division by zero", ZeroDivide},
@@ -82,7 +83,9 @@ TEST(CalculateFourthProportional, ArithmeticFailuresShareTheirBaseClasses) {
 TEST(CalculateFourthProportional, ANulDecimalMarkIsWrittenButNeverRead) {
     const std::u16string text =
         CalculateFourthProportional(u"-7", std::u16string(u"1\0.5", 4), u"1e6", {u'\0', u'\u2019'});
-    EXPECT_EQ(text, std::u16string(u"-142\u2019857\0" u"14", 11));
+    EXPECT_EQ(text, std::u16string(u"-142\u2019857\0"
+                                   u"14",
+                                   11));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
+#include "entry_text_parser.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "entry_text_parser.h"
 #include "exceptions.h"
 #include "extended_hex.h"
 
@@ -13,7 +14,9 @@ namespace {
 constexpr NumberSeparators Point{u'.', u','};
 constexpr NumberSeparators Comma{u',', u'.'};
 
-std::u16string Repeat(char16_t c, std::size_t count) { return std::u16string(count, c); }
+std::u16string Repeat(char16_t c, std::size_t count) {
+    return std::u16string(count, c);
+}
 
 struct ParseCase {
     std::u16string text;
@@ -23,7 +26,8 @@ struct ParseCase {
 
 std::string Describe(const std::u16string& text) {
     std::string out;
-    for (const char16_t c : text.substr(0, 40)) out += c < 0x80 && c >= 0x20 ? char(c) : '?';
+    for (const char16_t c : text.substr(0, 40))
+        out += c < 0x80 && c >= 0x20 ? char(c) : '?';
     return out + (text.size() > 40 ? "... (" + std::to_string(text.size()) + " units)" : "");
 }
 
@@ -53,53 +57,90 @@ TEST(ParseEntryText, Grammar) {
         {u"12\u00A0", Point, {}},
         {u"+7", Point, "4001 E000000000000000"},
         {u"-1.5", Point, "BFFF C000000000000000"},
-        {u"-", Point, {}}, {u"+", Point, {}}, {u"- 1", Point, {}},
-        {u"+-1", Point, {}}, {u"--1", Point, {}}, {u"1-", Point, {}},
+        {u"-", Point, {}},
+        {u"+", Point, {}},
+        {u"- 1", Point, {}},
+        {u"+-1", Point, {}},
+        {u"--1", Point, {}},
+        {u"1-", Point, {}},
         {u".5", Point, "3FFE 8000000000000000"},
         {u"5.", Point, "4001 A000000000000000"},
         {u"00012.5000", Point, "4002 C800000000000000"},
-        {u".", Point, PlusZero}, {u"+.", Point, PlusZero}, {u" .E7", Point, PlusZero},
-        {u"-.", Point, MinusZero}, {u"-0", Point, MinusZero}, {u"-0.0", Point, MinusZero},
-        {u"-0E5", Point, MinusZero}, {u"-0E4999", Point, MinusZero},
-        {u"1E", Point, One}, {u"1E+", Point, One}, {u"1E-", Point, One},
-        {u"E5", Point, {}}, {u"1E 5", Point, {}}, {u"1 E5", Point, {}},
-        {u"1e5.5", Point, {}}, {u"1.2.3", Point, {}},
+        {u".", Point, PlusZero},
+        {u"+.", Point, PlusZero},
+        {u" .E7", Point, PlusZero},
+        {u"-.", Point, MinusZero},
+        {u"-0", Point, MinusZero},
+        {u"-0.0", Point, MinusZero},
+        {u"-0E5", Point, MinusZero},
+        {u"-0E4999", Point, MinusZero},
+        {u"1E", Point, One},
+        {u"1E+", Point, One},
+        {u"1E-", Point, One},
+        {u"E5", Point, {}},
+        {u"1E 5", Point, {}},
+        {u"1 E5", Point, {}},
+        {u"1e5.5", Point, {}},
+        {u"1.2.3", Point, {}},
         {u"1e5", Point, HundredThousand},
         {u"1E000000000000000005", Point, HundredThousand},  // leading exponent zeros are read
-        {u"inf", Point, {}}, {u"0x10", Point, {}}, {u"1_000", Point, {}},
+        {u"inf", Point, {}},
+        {u"0x10", Point, {}},
+        {u"1_000", Point, {}},
     };
-    for (const ParseCase& c : cases) ExpectParses(c);
+    for (const ParseCase& c : cases)
+        ExpectParses(c);
 }
 
 TEST(ParseEntryText, DecimalMarkAndGroupingMarks) {
     const ParseCase cases[] = {
-        {u"0.1", Point, "3FFB CCCCCCCCCCCCCCCD"}, {u"0.1", Comma, {}},
-        {u"0,1", Point, {}}, {u"0,1", Comma, "3FFB CCCCCCCCCCCCCCCD"},
-        {u"1,000", Point, {}}, {u"1,000", Comma, One},
-        {u"1 000", Point, {}}, {u"1 000", Comma, {}},
-        {u"1.000,5", Point, {}}, {u"1.000,5", Comma, {}},
+        {u"0.1", Point, "3FFB CCCCCCCCCCCCCCCD"},
+        {u"0.1", Comma, {}},
+        {u"0,1", Point, {}},
+        {u"0,1", Comma, "3FFB CCCCCCCCCCCCCCCD"},
+        {u"1,000", Point, {}},
+        {u"1,000", Comma, One},
+        {u"1 000", Point, {}},
+        {u"1 000", Comma, {}},
+        {u"1.000,5", Point, {}},
+        {u"1.000,5", Comma, {}},
         // The mark is looked for only right after the integer digits, whatever it is.
         {u"e5", {u'e', u','}, "3FFE 8000000000000000"},
         {u"1E5e2", {u'E', u','}, "4006 9600000000000000"},
         {u"5 ", {u' ', u','}, "4001 A000000000000000"},
         {u"2\u00B75", {u'\u00B7', u','}, "4000 A000000000000000"},
         // Characters outside ASCII never read as digits, signs or blanks.
-        {u"\u0661862", Point, {}}, {u"7E\u20130", Point, {}}, {u"-\uFF0C94E9", Point, {}},
-        {u"\u00B982E7", Point, {}}, {u"\U0001D7CF", Point, {}},
+        {u"\u0661862", Point, {}},
+        {u"7E\u20130", Point, {}},
+        {u"-\uFF0C94E9", Point, {}},
+        {u"\u00B982E7", Point, {}},
+        {u"\U0001D7CF", Point, {}},
     };
-    for (const ParseCase& c : cases) ExpectParses(c);
+    for (const ParseCase& c : cases)
+        ExpectParses(c);
 }
 
 TEST(ParseEntryText, TextEndsAtTheFirstNul) {
     const NumberSeparators nulMark{u'\0', u','};
     const ParseCase cases[] = {
-        {std::u16string(u"-97714E9\0" u"1", 10), Point, "C02D B1BDA084E8000000"},
-        {std::u16string(u"\0" u"155E7", 6), Point, {}},
+        {std::u16string(u"-97714E9\0"
+                        u"1",
+                        10),
+         Point, "C02D B1BDA084E8000000"},
+        {std::u16string(u"\0"
+                        u"155E7",
+                        6),
+         Point,
+         {}},
         {std::u16string(u"1\0", 2), nulMark, One},  // a U+0000 mark never matches the end
-        {std::u16string(u"1\0" u"5", 3), nulMark, One},
+        {std::u16string(u"1\0"
+                        u"5",
+                        3),
+         nulMark, One},
         {std::u16string(u"\0", 1), nulMark, {}},
     };
-    for (const ParseCase& c : cases) ExpectParses(c);
+    for (const ParseCase& c : cases)
+        ExpectParses(c);
 }
 
 TEST(ParseEntryText, AccumulatesAndScalesWithARoundingAfterEveryStep) {
@@ -115,19 +156,24 @@ TEST(ParseEntryText, AccumulatesAndScalesWithARoundingAfterEveryStep) {
         {u"1E-300", Point, "3C1A AB70FE17C79AC6CB"},
         {u"1E0500", Point, "467B F9B2FF649B8695D7"},
     };
-    for (const ParseCase& c : cases) ExpectParses(c);
+    for (const ParseCase& c : cases)
+        ExpectParses(c);
 }
 
 TEST(ParseEntryText, RangeLimits) {
     const ParseCase cases[] = {
         {u"1E4932", Point, LargestReadable},
         {u"1.18973149535723176502E4932", Point, "7FFE FFFFFFFFFFFFFFFC"},
-        {u"1.19E4932", Point, {}}, {u"1E4999", Point, {}},             // overflow
-        {u"1E5000", Point, {}}, {u"1E-5000", Point, {}}, {u"0E99999", Point, {}},  // digit unread
+        {u"1.19E4932", Point, {}},
+        {u"1E4999", Point, {}},  // overflow
+        {u"1E5000", Point, {}},
+        {u"1E-5000", Point, {}},
+        {u"0E99999", Point, {}},  // digit unread
         {u"0E4999", Point, PlusZero},
         {u"1E-4950", Point, "0000 0000000000000003"},
         {u"1.8225997659412373012E-4951", Point, "0000 0000000000000001"},
-        {u"1E-4951", Point, PlusZero}, {u"1E-4999", Point, PlusZero},
+        {u"1E-4951", Point, PlusZero},
+        {u"1E-4999", Point, PlusZero},
         {u"-1E-4951", Point, MinusZero},
         {u"1." + Repeat(u'0', 4932), Point, One},
         {u"1." + Repeat(u'0', 4933), Point, {}},  // the accumulator overflows, and stays invalid
@@ -135,12 +181,18 @@ TEST(ParseEntryText, RangeLimits) {
         {Repeat(u'9', 4933), Point, {}},
         {u"0." + Repeat(u'0', 5000) + u"1", Point, PlusZero},
     };
-    for (const ParseCase& c : cases) ExpectParses(c);
+    for (const ParseCase& c : cases)
+        ExpectParses(c);
 }
 
 TEST(ParseEntryText, RejectionQuotesTheWholeTextUnchanged) {
     const std::u16string texts[] = {
-        u"", u" 1,5 ", u"abc", std::u16string(u"1x\0tail", 7), std::u16string{char16_t(0xD800), u'1'}, Repeat(u'x', 1 << 20),
+        u"",
+        u" 1,5 ",
+        u"abc",
+        std::u16string(u"1x\0tail", 7),
+        std::u16string{char16_t(0xD800), u'1'},
+        Repeat(u'x', 1 << 20),
     };
     for (const std::u16string& text : texts) {
         try {

@@ -18,7 +18,6 @@
 namespace pendulix {
 namespace {
 
-
 enum class Operation { Multiply, Divide, Add, Subtract, RoundToIntegral, ToInt64 };
 
 // One operation on the hardware; volatile keeps the compiler from folding it.
@@ -27,11 +26,21 @@ Flagged<Extended> OnHardware(Operation operation, Extended a, Extended b) {
     std::feclearexcept(FE_ALL_EXCEPT);
     long double result = 0;
     switch (operation) {
-        case Operation::Multiply: result = x * y; break;
-        case Operation::Divide: result = x / y; break;
-        case Operation::Add: result = x + y; break;
-        case Operation::Subtract: result = x - y; break;
-        case Operation::RoundToIntegral: result = rintl(x); break;
+        case Operation::Multiply:
+            result = x * y;
+            break;
+        case Operation::Divide:
+            result = x / y;
+            break;
+        case Operation::Add:
+            result = x + y;
+            break;
+        case Operation::Subtract:
+            result = x - y;
+            break;
+        case Operation::RoundToIntegral:
+            result = rintl(x);
+            break;
         case Operation::ToInt64: {
             const long long integer = llrintl(x);
             const FloatFaults faults = HardwareFaults();
@@ -45,11 +54,16 @@ Flagged<Extended> OnHardware(Operation operation, Extended a, Extended b) {
 
 Flagged<Extended> InSoftware(Operation operation, Extended a, Extended b) {
     switch (operation) {
-        case Operation::Multiply: return Multiply(a, b);
-        case Operation::Divide: return Divide(a, b);
-        case Operation::Add: return Add(a, b);
-        case Operation::Subtract: return Subtract(a, b);
-        case Operation::RoundToIntegral: return RoundToIntegral(a);
+        case Operation::Multiply:
+            return Multiply(a, b);
+        case Operation::Divide:
+            return Divide(a, b);
+        case Operation::Add:
+            return Add(a, b);
+        case Operation::Subtract:
+            return Subtract(a, b);
+        case Operation::RoundToIntegral:
+            return RoundToIntegral(a);
         case Operation::ToInt64: {
             const Flagged<std::int64_t> integer = ToInt64(a);
             return {{0, static_cast<std::uint64_t>(integer.Value)}, integer.Faults};
@@ -61,26 +75,40 @@ Flagged<Extended> InSoftware(Operation operation, Extended a, Extended b) {
 // Operands drawn to reach every path: all exponents, denormals, zeros, infinities, and
 // exponents clustered where results overflow, underflow or stay integral.
 class OperandSource {
-public:
+  public:
     explicit OperandSource(std::uint64_t seed) : random_(seed) {}
 
     Extended Next() {
         const bool sign = Bits(1);
         switch (Bits(4)) {
-            case 0: return Extended::FromParts(sign, 0, Bits(64) >> Bits(6));  // denormal
-            case 1: return Extended::FromParts(sign, Near(0x3FFF, 70), Significand());
-            case 2: return Extended::FromParts(sign, Near(0x7FFE, 8), Significand());
-            case 3: return Extended::FromParts(sign, Near(1, 8), Significand());
-            case 4: return Extended::FromParts(sign, Near(0x5FFE, 40), Significand());  // products overflow
-            case 5: return Extended::FromParts(sign, Near(0x1FFF, 40), Significand());  // products underflow
-            case 6: return Extended::FromParts(sign, Near(0x3FFF, 4), ShortSignificand());
+            case 0:
+                return Extended::FromParts(sign, 0, Bits(64) >> Bits(6));  // denormal
+            case 1:
+                return Extended::FromParts(sign, Near(0x3FFF, 70), Significand());
+            case 2:
+                return Extended::FromParts(sign, Near(0x7FFE, 8), Significand());
+            case 3:
+                return Extended::FromParts(sign, Near(1, 8), Significand());
+            case 4:
+                return Extended::FromParts(sign, Near(0x5FFE, 40),
+                                           Significand());  // products overflow
+            case 5:
+                return Extended::FromParts(sign, Near(0x1FFF, 40),
+                                           Significand());  // products underflow
+            case 6:
+                return Extended::FromParts(sign, Near(0x3FFF, 4), ShortSignificand());
             case 7:
                 switch (Bits(2)) {
-                    case 0: return Extended::Zero(sign);
-                    case 1: return Extended::Infinity(sign);
-                    default: return Extended::FromParts(sign, Bits(15), Significand());
+                    case 0:
+                        return Extended::Zero(sign);
+                    case 1:
+                        return Extended::Infinity(sign);
+                    default:
+                        return Extended::FromParts(sign, Bits(15), Significand());
                 }
-            default: return Extended::FromParts(sign, static_cast<std::uint16_t>(1 + Bits(15) % 0x7FFE), Significand());
+            default:
+                return Extended::FromParts(sign, static_cast<std::uint16_t>(1 + Bits(15) % 0x7FFE),
+                                           Significand());
         }
     }
 
@@ -98,14 +126,18 @@ public:
         const std::uint16_t exponent = static_cast<std::uint16_t>(1 + Bits(15) % 0x7FFD);
         const Extended a = Extended::FromParts(signA, exponent, Significand() | 1);
         const int shift = static_cast<int>(1 + Bits(2));
-        return {a, Extended::FromParts(signB, static_cast<std::uint16_t>(exponent > shift ? exponent - shift : exponent),
-                                       Significand() | 1)};
+        return {a, Extended::FromParts(
+                       signB,
+                       static_cast<std::uint16_t>(exponent > shift ? exponent - shift : exponent),
+                       Significand() | 1)};
     }
 
-private:
+  private:
     std::uint64_t Bits(int count) { return count == 0 ? 0 : random_() >> (64 - count); }
     std::uint64_t Significand() { return Extended::IntegerBit | Bits(63); }
-    std::uint64_t ShortSignificand() { return Extended::IntegerBit | (Bits(63) & ~((1ULL << Bits(6)) - 1)); }
+    std::uint64_t ShortSignificand() {
+        return Extended::IntegerBit | (Bits(63) & ~((1ULL << Bits(6)) - 1));
+    }
     std::uint16_t Near(int centre, int spread) {
         const int exponent = centre + static_cast<int>(Bits(16) % (2 * spread + 1)) - spread;
         return static_cast<std::uint16_t>(std::clamp(exponent, 0, 0x7FFF));
@@ -115,24 +147,26 @@ private:
 };
 
 const char* Name(Operation operation) {
-    constexpr const char* names[] = {"Multiply", "Divide", "Add", "Subtract", "RoundToIntegral", "ToInt64"};
+    constexpr const char* names[] = {"Multiply", "Divide",          "Add",
+                                     "Subtract", "RoundToIntegral", "ToInt64"};
     return names[static_cast<int>(operation)];
 }
 
 void ExpectSameAsHardware(Operation operation, Extended a, Extended b, int& failures) {
     const Flagged<Extended> expected = OnHardware(operation, a, b);
     const Flagged<Extended> actual = InSoftware(operation, a, b);
-    if (expected.Value == actual.Value && expected.Faults == actual.Faults) return;
+    if (expected.Value == actual.Value && expected.Faults == actual.Faults)
+        return;
     if (++failures <= 10) {
         ADD_FAILURE() << Name(operation) << "(" << ToHex(a) << ", " << ToHex(b) << "): hardware "
-                      << ToHex(expected.Value) << " faults " << int(expected.Faults) << ", software "
-                      << ToHex(actual.Value) << " faults " << int(actual.Faults);
+                      << ToHex(expected.Value) << " faults " << int(expected.Faults)
+                      << ", software " << ToHex(actual.Value) << " faults " << int(actual.Faults);
     }
 }
 
-constexpr Operation AllOperations[] = {Operation::Multiply, Operation::Divide,
-                                       Operation::Add,      Operation::Subtract,
-                                       Operation::RoundToIntegral, Operation::ToInt64};
+constexpr Operation AllOperations[] = {
+    Operation::Multiply, Operation::Divide,          Operation::Add,
+    Operation::Subtract, Operation::RoundToIntegral, Operation::ToInt64};
 
 // PENDULIX_ORACLE_ROUNDS and PENDULIX_ORACLE_SEED make a longer or different run by hand.
 long EnvironmentNumber(const char* name, long fallback) {
@@ -141,7 +175,8 @@ long EnvironmentNumber(const char* name, long fallback) {
 }
 
 TEST(ExtendedAgainstHardware, RandomOperandsOverTheWholeRange) {
-    if (!HardwareIsX87Extended) GTEST_SKIP() << "long double is not the 80-bit extended format here";
+    if (!HardwareIsX87Extended)
+        GTEST_SKIP() << "long double is not the 80-bit extended format here";
     OperandSource source(EnvironmentNumber("PENDULIX_ORACLE_SEED", 20261216));
     int failures = 0;
     const long rounds = EnvironmentNumber("PENDULIX_ORACLE_ROUNDS", 100000);
@@ -154,11 +189,13 @@ TEST(ExtendedAgainstHardware, RandomOperandsOverTheWholeRange) {
 }
 
 TEST(ExtendedAgainstHardware, ExactTies) {
-    if (!HardwareIsX87Extended) GTEST_SKIP() << "long double is not the 80-bit extended format here";
+    if (!HardwareIsX87Extended)
+        GTEST_SKIP() << "long double is not the 80-bit extended format here";
     OperandSource source(4951);
     int failures = 0;
     for (int i = 0; i < 50000; ++i) {
-        for (const Operation operation : {Operation::Multiply, Operation::Add, Operation::Subtract}) {
+        for (const Operation operation :
+             {Operation::Multiply, Operation::Add, Operation::Subtract}) {
             const auto [a, b] = source.TiePair(operation);
             ExpectSameAsHardware(operation, a, b, failures);
         }
@@ -167,12 +204,13 @@ TEST(ExtendedAgainstHardware, ExactTies) {
 }
 
 TEST(ExtendedAgainstHardware, IntegerConversionNearHalves) {
-    if (!HardwareIsX87Extended) GTEST_SKIP() << "long double is not the 80-bit extended format here";
+    if (!HardwareIsX87Extended)
+        GTEST_SKIP() << "long double is not the 80-bit extended format here";
     int failures = 0;
     for (std::uint16_t exponent = 0x3FFD; exponent <= 0x4040; ++exponent) {
         for (const std::uint64_t significand :
-             {0x8000000000000000ULL, 0xC000000000000000ULL, 0xFFFFFFFFFFFFFFFFULL, 0xA000000000000001ULL,
-              0xE000000000000000ULL, 0x8000000000000001ULL}) {
+             {0x8000000000000000ULL, 0xC000000000000000ULL, 0xFFFFFFFFFFFFFFFFULL,
+              0xA000000000000001ULL, 0xE000000000000000ULL, 0x8000000000000001ULL}) {
             for (const bool sign : {false, true}) {
                 const Extended value = Extended::FromParts(sign, exponent, significand);
                 ExpectSameAsHardware(Operation::RoundToIntegral, value, {}, failures);
@@ -185,7 +223,8 @@ TEST(ExtendedAgainstHardware, IntegerConversionNearHalves) {
 
 // Encodings a calculation never makes: NaNs, unnormals, pseudo-denormals, pseudo-infinities.
 TEST(ExtendedAgainstHardware, UnusualEncodings) {
-    if (!HardwareIsX87Extended) GTEST_SKIP() << "long double is not the 80-bit extended format here";
+    if (!HardwareIsX87Extended)
+        GTEST_SKIP() << "long double is not the 80-bit extended format here";
     const Extended unusual[] = {
         Hex("7FFF C000000000000000"), Hex("FFFF C000000000000001"), Hex("7FFF 8000000000000001"),
         Hex("7FFF A000000000000000"), Hex("FFFF 4000000000000000"), Hex("7FFF 0000000000000000"),
@@ -196,7 +235,8 @@ TEST(ExtendedAgainstHardware, UnusualEncodings) {
     int failures = 0;
     for (const Extended a : unusual) {
         for (const Extended b : unusual) {
-            for (const Operation operation : AllOperations) ExpectSameAsHardware(operation, a, b, failures);
+            for (const Operation operation : AllOperations)
+                ExpectSameAsHardware(operation, a, b, failures);
         }
     }
     EXPECT_EQ(failures, 0);

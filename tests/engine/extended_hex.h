@@ -12,7 +12,8 @@
 namespace pendulix {
 
 inline Extended Hex(const std::string& text) {
-    if (text.size() != 21 || text[4] != ' ') throw std::invalid_argument("bad hex: " + text);
+    if (text.size() != 21 || text[4] != ' ')
+        throw std::invalid_argument("bad hex: " + text);
     return {static_cast<std::uint16_t>(std::stoul(text.substr(0, 4), nullptr, 16)),
             std::stoull(text.substr(5), nullptr, 16)};
 }
@@ -25,6 +26,8 @@ inline std::string ToHex(Extended value) {
 }
 
 // Lets GoogleTest print extended values in their hex form.
-inline void PrintTo(Extended value, std::ostream* out) { *out << ToHex(value); }
+inline void PrintTo(Extended value, std::ostream* out) {
+    *out << ToHex(value);
+}
 
 }  // namespace pendulix

@@ -1,9 +1,10 @@
+#include "result_formatter.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "extended_hex.h"
-#include "result_formatter.h"
 
 namespace pendulix {
 namespace {
@@ -14,7 +15,8 @@ constexpr NumberSeparators CommaNoGrouping{u',', u'\0'};
 
 std::string Ascii(const std::u16string& text) {
     std::string out;
-    for (const char16_t c : text) out += c < 0x80 ? char(c) : '?';
+    for (const char16_t c : text)
+        out += c < 0x80 ? char(c) : '?';
     return out;
 }
 
@@ -30,24 +32,24 @@ struct FormatCase {
 
 const FormatCase WorkedExamples[] = {
     {"0000 0000000000000000", "", 0, "0.00"},
-    {"8000 0000000000000000", "", 0, "0.00"},                      // -0
-    {"8000 0000000000000001", "", 0, "0.00"},                      // a negative denormal
+    {"8000 0000000000000000", "", 0, "0.00"},                        // -0
+    {"8000 0000000000000001", "", 0, "0.00"},                        // a negative denormal
     {"0001 8000000000000000", "336210314311209351", -4931, "0.00"},  // smallest normal
     {"3FFE 8000000000000000", "500000000000000000", 0, "0.50"},
-    {"3FFE AAAAAAAAAAAAAAAB", "666666666666666667", 0, "0.67"},    // 2/3
+    {"3FFE AAAAAAAAAAAAAAAB", "666666666666666667", 0, "0.67"},  // 2/3
     {"BFFE AAAAAAAAAAAAAAAB", "666666666666666667", 0, "-0.67"},
-    {"3FFC 8000000000000000", "125000000000000000", 0, "0.13"},    // 0.125 exact: away from zero
+    {"3FFC 8000000000000000", "125000000000000000", 0, "0.13"},  // 0.125 exact: away from zero
     {"BFFC 8000000000000000", "125000000000000000", 0, "-0.13"},
-    {"3FF7 A3D70A3D70A3D70A", "500000000000000000", -2, "0.01"},   // just below 0.005
-    {"3FF8 F5C28F5C28F5C28F", "150000000000000000", -1, "0.02"},   // 0.015
-    {"4000 AB33333333333333", "267500000000000000", 1, "2.68"},    // just below 2.675
-    {"3FFF 80A3D70A3D70A3D7", "100500000000000000", 1, "1.01"},    // just below 1.005
-    {"3FF7 A3D70A3D70A3D6F3", "499999999999999999", -2, "0.00"},   // 0.00499999999999999999
-    {"BFF7 A3D70A3D70A3D6F3", "499999999999999999", -2, "0.00"},   // its negative: no sign
+    {"3FF7 A3D70A3D70A3D70A", "500000000000000000", -2, "0.01"},  // just below 0.005
+    {"3FF8 F5C28F5C28F5C28F", "150000000000000000", -1, "0.02"},  // 0.015
+    {"4000 AB33333333333333", "267500000000000000", 1, "2.68"},   // just below 2.675
+    {"3FFF 80A3D70A3D70A3D7", "100500000000000000", 1, "1.01"},   // just below 1.005
+    {"3FF7 A3D70A3D70A3D6F3", "499999999999999999", -2, "0.00"},  // 0.00499999999999999999
+    {"BFF7 A3D70A3D70A3D6F3", "499999999999999999", -2, "0.00"},  // its negative: no sign
     {"3FFE FEB851EB851EB83F", "994999999999999999", 0, "0.99"},
-    {"3FFE FEB851EB851EB852", "995000000000000000", 0, "1.00"},    // 0.995
-    {"BFF7 83126E978D4FDF3B", "400000000000000000", -2, "0.00"},   // -0.004
-    {"BFF7 A3D70A3D70A3D70A", "500000000000000000", -2, "-0.01"},  // -0.005
+    {"3FFE FEB851EB851EB852", "995000000000000000", 0, "1.00"},      // 0.995
+    {"BFF7 83126E978D4FDF3B", "400000000000000000", -2, "0.00"},     // -0.004
+    {"BFF7 A3D70A3D70A3D70A", "500000000000000000", -2, "-0.01"},    // -0.005
     {"4008 F9FFAE147AE147AE", "999995000000000000", 3, "1,000.00"},  // 999.995: carry adds a group
     {"400F C34FFF5C28F5C28F", "999999950000000000", 5, "100,000.00"},  // 99999.995
     {"4009 9A50000000000000", "123450000000000000", 4, "1,234.50"},
@@ -60,14 +62,17 @@ const FormatCase WorkedExamples[] = {
     {"4013 96B43F28F5C28F5C", "123456789500000000", 7, "1,234,567.90"},  // just below ...895
     {"4019 EB79A2A400000000", "123456789125000000", 9, "123,456,789.13"},
     {"4030 E35FA931A0000800", "100000000000000012", 16, "1,000,000,000,000,000.12"},  // 10^15 + 1/8
-    {"4035 8E1BC9BF040000B3", "200000000000000004", 17, "20,000,000,000,000,000.40"},  // 2e16 + 179/512
+    {"4035 8E1BC9BF040000B3", "200000000000000004", 17,
+     "20,000,000,000,000,000.40"},  // 2e16 + 179/512
     {"4034 AF715175AD2E1F8F", "123456789012345679", 17, "12,345,678,901,234,567.90"},
     {"4037 B1A2BC2EC5000000", "100000000000000000", 18, "100,000,000,000,000,000.00"},
-    {"4037 B1A2BC2EC50000BF", "100000000000000002", 18, "100,000,000,000,000,002.00"},  // 1e17+1+63/128
+    {"4037 B1A2BC2EC50000BF", "100000000000000002", 18,
+     "100,000,000,000,000,002.00"},  // 1e17+1+63/128
     {"4037 DB4DA5D31879A773", "123456789012345679", 18, "123,456,789,012,345,679.00"},
-    {"403A DE0B6B3A763FFFF7", "999999999999999999", 18, "999,999,999,999,999,999.00"},  // 1e18 - 9/16
+    {"403A DE0B6B3A763FFFF7", "999999999999999999", 18,
+     "999,999,999,999,999,999.00"},  // 1e18 - 9/16
     {"C03A DE0B6B3A763FFFF7", "999999999999999999", 18, "-999,999,999,999,999,999.00"},
-    {"403A DE0B6B3A763FFFF8", "100000000000000000", 19, "1E18"},   // 1e18 - 1/2, the next one
+    {"403A DE0B6B3A763FFFF8", "100000000000000000", 19, "1E18"},  // 1e18 - 1/2, the next one
     {"C03A DE0B6B3A763FFFF8", "100000000000000000", 19, "-1E18"},
     {"403A DE0B6B3A76400000", "100000000000000000", 19, "1E18"},
     {"403B A688906BD8B00000", "150000000000000000", 19, "1.5E18"},
@@ -89,7 +94,8 @@ TEST(ResultToText, WorkedExamples) {
 
 TEST(RoundToDecimal, FirstStageGivesEighteenDigitsRoundedInExtendedArithmetic) {
     for (const FormatCase& c : WorkedExamples) {
-        if (*c.eighteenDigits == '\0') continue;
+        if (*c.eighteenDigits == '\0')
+            continue;
         // With no limit on decimals, all 18 digits of the first stage stay.
         const RoundedDecimal rounded = RoundToDecimal(Hex(c.hex), 18, std::nullopt);
         std::string digits = c.eighteenDigits;
@@ -101,11 +107,14 @@ TEST(RoundToDecimal, FirstStageGivesEighteenDigitsRoundedInExtendedArithmetic) {
 }
 
 TEST(RoundToDecimal, SecondStageRoundsHalvesAwayFromZero) {
-    EXPECT_EQ(RoundToDecimal(Hex("4009 9A50000000000000"), 18, 2), (RoundedDecimal{"12345", 4, false}));
+    EXPECT_EQ(RoundToDecimal(Hex("4009 9A50000000000000"), 18, 2),
+              (RoundedDecimal{"12345", 4, false}));
     EXPECT_EQ(RoundToDecimal(Hex("BFFC 8000000000000000"), 18, 2), (RoundedDecimal{"13", 0, true}));
     EXPECT_EQ(RoundToDecimal(Hex("3FFE FEB851EB851EB852"), 18, 2), (RoundedDecimal{"1", 1, false}));
-    EXPECT_EQ(RoundToDecimal(Hex("BFF7 83126E978D4FDF3B"), 18, 2), RoundedDecimal{});  // zero: no sign
-    EXPECT_EQ(RoundToDecimal(Hex("3FF7 A3D70A3D70A3D70A"), 18, 2), (RoundedDecimal{"1", -1, false}));
+    EXPECT_EQ(RoundToDecimal(Hex("BFF7 83126E978D4FDF3B"), 18, 2),
+              RoundedDecimal{});  // zero: no sign
+    EXPECT_EQ(RoundToDecimal(Hex("3FF7 A3D70A3D70A3D70A"), 18, 2),
+              (RoundedDecimal{"1", -1, false}));
     EXPECT_EQ(RoundToDecimal(Hex("3FF0 8000000000000000"), 18, 2), RoundedDecimal{});  // q < 0
 }
 
@@ -124,12 +133,15 @@ TEST(ResultToText, NonFiniteAndUnusualEncodings) {
         {"0000 8000000000000000", "0.00"},  // pseudo-denormal: the zero class
         {"4000 4000000000000000", "NAN"},   // unnormal: not a number the hardware accepts
     };
-    for (const auto& c : cases) EXPECT_EQ(Ascii(ResultToText(Hex(c.hex), Point)), c.text) << c.hex;
+    for (const auto& c : cases)
+        EXPECT_EQ(Ascii(ResultToText(Hex(c.hex), Point)), c.text) << c.hex;
 }
 
 TEST(ResultToText, WritesAnyCodeUnitAsAMark) {
     const Extended value = Hex("C013 96B43F20C49BA5E3");  // -1234567.891
-    EXPECT_EQ(ResultToText(value, {u'\0', u'\u2019'}), std::u16string(u"-1\u2019234\u2019567\0" u"89", 13));
+    EXPECT_EQ(ResultToText(value, {u'\0', u'\u2019'}), std::u16string(u"-1\u2019234\u2019567\0"
+                                                                      u"89",
+                                                                      13));
     EXPECT_EQ(ResultToText(value, {u'.', u'\u00A0'}), u"-1\u00A0234\u00A0567.89");
     EXPECT_EQ(ResultToText(Hex("403B A688906BD8B00000"), {u'\u00B7', u'\''}), u"1\u00B75E18");
 }

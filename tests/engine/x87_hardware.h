@@ -33,11 +33,16 @@ inline Extended FromHardware(long double value) {
 // The fault flags the hardware raised since the last feclearexcept.
 inline FloatFaults HardwareFaults() {
     FloatFaults faults = FaultNone;
-    if (std::fetestexcept(FE_INVALID)) faults |= FaultInvalid;
-    if (std::fetestexcept(FE_DIVBYZERO)) faults |= FaultDivideByZero;
-    if (std::fetestexcept(FE_OVERFLOW)) faults |= FaultOverflow;
-    if (std::fetestexcept(FE_UNDERFLOW)) faults |= FaultUnderflow;
-    if (std::fetestexcept(FE_INEXACT)) faults |= FaultInexact;
+    if (std::fetestexcept(FE_INVALID))
+        faults |= FaultInvalid;
+    if (std::fetestexcept(FE_DIVBYZERO))
+        faults |= FaultDivideByZero;
+    if (std::fetestexcept(FE_OVERFLOW))
+        faults |= FaultOverflow;
+    if (std::fetestexcept(FE_UNDERFLOW))
+        faults |= FaultUnderflow;
+    if (std::fetestexcept(FE_INEXACT))
+        faults |= FaultInexact;
     return faults;
 }
 

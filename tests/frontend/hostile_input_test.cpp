@@ -30,7 +30,8 @@ long ResidentKiB() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
     }
     return -1;
 }
@@ -89,11 +90,16 @@ class HostileInputTest : public QObject {
         QTest::newRow("1 MB of letters") << QString(1 << 20, u'x') << false;
         QTest::newRow("1 MB of blanks around a digit")
             << QString(1 << 19, u' ') + "3" + QString(1 << 19, u' ') << true;
-        QTest::newRow("NUL in the middle") << QString::fromUtf16(u"3\0" u"99", 4) << true;
+        QTest::newRow("NUL in the middle") << QString::fromUtf16(
+                                                  u"3\0"
+                                                  u"99",
+                                                  4)
+                                           << true;
         QTest::newRow("right-to-left digits") << QString::fromUtf16(u"\u0663\u0664") << false;
         QTest::newRow("right-to-left override") << QString::fromUtf16(u"\u202E3") << false;
         QTest::newRow("combining accent") << QString::fromUtf16(u"3\u0301") << false;
-        QTest::newRow("pasted control characters") << QString::fromUtf16(u"3\t\r\n\u0001\u001B") << false;
+        QTest::newRow("pasted control characters")
+            << QString::fromUtf16(u"3\t\r\n\u0001\u001B") << false;
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + "3" << false;
     }
     void entriesOfEveryKind() {
@@ -136,7 +142,8 @@ class HostileInputTest : public QObject {
         Application->OnException = [&](QObject*, const Exception& E) { message = E.Message(); };
         form->Button1->click();
         QCOMPARE(message.size(), size_t(entry.size()) + 38);
-        QCOMPARE(QString::fromStdU16String(message), "'" + entry + "' is not a valid floating point value");
+        QCOMPARE(QString::fromStdU16String(message),
+                 "'" + entry + "' is not a valid floating point value");
         QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
     }
 
@@ -145,7 +152,8 @@ class HostileInputTest : public QObject {
         BoxDismisser dismisser;
         const auto calculate = [this](const char* a, int times) {
             form->Edit1->setText(a);
-            for (int i = 0; i < times; ++i) form->Button1->click();
+            for (int i = 0; i < times; ++i)
+                form->Button1->click();
         };
         calculate("0", 200);  // warm-up: Qt's caches for the box and the fonts fill here
         calculate("4", 200);

@@ -37,9 +37,9 @@ inline CliRun RunCli(const std::string& arguments, const std::string& input = ""
                         ("pendulix-cli-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     { std::ofstream(folder / "in", std::ios::binary) << input; }
-    const std::string command = CliCommand() + " " + arguments + " <" +
-                                (folder / "in").string() + " >" + (folder / "out").string() +
-                                " 2>" + (folder / "err").string();
+    const std::string command = CliCommand() + " " + arguments + " <" + (folder / "in").string() +
+                                " >" + (folder / "out").string() + " 2>" +
+                                (folder / "err").string();
     const int status = std::system(command.c_str());
     CliRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder / "out"),
                ReadFile(folder / "err")};

@@ -15,7 +15,8 @@ using nlohmann::json;
 class Conformance : public testing::TestWithParam<const char*> {};
 
 TEST_P(Conformance, EveryAnswerMatches) {
-    std::istringstream cases(ReadFile(std::filesystem::path(PENDULIX_CONFORMANCE_DIR) / GetParam()));
+    std::istringstream cases(
+        ReadFile(std::filesystem::path(PENDULIX_CONFORMANCE_DIR) / GetParam()));
     std::vector<json> expected;
     std::string requests, line;
     while (std::getline(cases, line)) {

@@ -35,7 +35,7 @@ TEST(WindowsRegionalSettings, ReadsBothMarksOfALocale) {
 // The user's own decimal symbol, changed the way the regional settings dialog changes it;
 // restored afterwards.
 class UserDecimalSymbol : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         wchar_t buffer[16] = {};
         ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, 16), 0);
@@ -56,7 +56,9 @@ TEST_F(UserDecimalSymbol, RefreshTakesTheChangedSymbolForTheNextCalculation) {
     Set(L",");
     RefreshNumberSeparators();
     EXPECT_EQ(CurrentNumberSeparators().DecimalMark, u',');
-    EXPECT_EQ(CalculateFourthProportional(u"2", u"2,5", u"1", CurrentNumberSeparators()).substr(0, 1), u"1");
+    EXPECT_EQ(
+        CalculateFourthProportional(u"2", u"2,5", u"1", CurrentNumberSeparators()).substr(0, 1),
+        u"1");
 
     Set(L"\x00B7");
     EXPECT_EQ(CurrentNumberSeparators().DecimalMark, u',') << "changed only by a refresh";
