@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "calculate.h"
-#include "entry_text_parser.h"
+#include <pendulix/calculate.h>
+#include <pendulix/entry_text_parser.h>
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "calculate.h"
-
-#include "entry_text_parser.h"
-#include "exceptions.h"
-#include "result_formatter.h"
+#include <pendulix/calculate.h>
+#include <pendulix/entry_text_parser.h>
+#include <pendulix/exceptions.h>
+#include <pendulix/result_formatter.h>
 
 namespace pendulix {
 

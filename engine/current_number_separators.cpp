@@ -1,4 +1,4 @@
-#include "current_number_separators.h"
+#include <pendulix/current_number_separators.h>
 
 #include "read_number_separators.h"
 

@@ -1,8 +1,8 @@
-#include "entry_text_parser.h"
-
 #include <cstdint>
 
-#include "exceptions.h"
+#include <pendulix/entry_text_parser.h>
+#include <pendulix/exceptions.h>
+
 #include "power_of_ten.h"
 
 namespace pendulix {

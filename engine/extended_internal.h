@@ -6,7 +6,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "extended.h"
+#include <pendulix/extended.h>
 
 namespace pendulix::internal {
 

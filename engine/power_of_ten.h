@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "extended.h"
+#include <pendulix/extended.h>
 
 namespace pendulix {
 

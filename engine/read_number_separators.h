@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "number_separators.h"
+#include <pendulix/number_separators.h>
 
 namespace pendulix {
 

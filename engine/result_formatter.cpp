@@ -1,6 +1,6 @@
-#include "result_formatter.h"
-
 #include <string>
+
+#include <pendulix/result_formatter.h>
 
 #include "power_of_ten.h"
 

@@ -6,8 +6,9 @@
 #include <QTimer>
 #include <exception>
 
-#include "current_number_separators.h"
-#include "error_message.h"
+#include <pendulix/current_number_separators.h>
+#include <pendulix/error_message.h>
+
 #include "exception_guard.h"
 #include "settings_change.h"
 #include "title.h"

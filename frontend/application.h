@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "exceptions.h"
+#include <pendulix/exceptions.h>
 
 namespace pendulix {
 

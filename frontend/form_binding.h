@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-#include "exceptions.h"
+#include <pendulix/exceptions.h>
 
 namespace pendulix {
 

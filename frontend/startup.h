@@ -1,8 +1,9 @@
 // The program's start-up routine.
 #pragma once
 
+#include <pendulix/exceptions.h>
+
 #include "application.h"
-#include "exceptions.h"
 
 namespace pendulix {
 

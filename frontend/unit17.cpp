@@ -1,7 +1,8 @@
 #include "unit17.h"
 
-#include "calculate.h"
-#include "current_number_separators.h"
+#include <pendulix/calculate.h>
+#include <pendulix/current_number_separators.h>
+
 #include "exception_guard.h"
 #include "form_binding.h"
 #include "form_definition.h"

@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "calculate.h"
-#include "exceptions.h"
+#include <pendulix/calculate.h>
+#include <pendulix/exceptions.h>
+
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,8 +2,9 @@
 // the result forms within its length bounds.
 #include <cstdlib>
 
+#include <pendulix/result_formatter.h>
+
 #include "fuzz_input.h"
-#include "result_formatter.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "extended.h"
+#include <pendulix/extended.h>
 
 namespace pendulix::fuzz {
 

@@ -2,8 +2,9 @@
 // gives a finite value, and an invalid one raises EConvertError quoting the text whole.
 #include <cstdlib>
 
-#include "entry_text_parser.h"
-#include "exceptions.h"
+#include <pendulix/entry_text_parser.h>
+#include <pendulix/exceptions.h>
+
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

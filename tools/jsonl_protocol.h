@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
-#include "number_separators.h"
+#include <pendulix/extended.h>
+#include <pendulix/number_separators.h>
 
 namespace pendulix::tools {
 

@@ -14,10 +14,11 @@
 #include <shellapi.h>
 #endif
 
-#include "calculate.h"
-#include "current_number_separators.h"
-#include "error_message.h"
-#include "exceptions.h"
+#include <pendulix/calculate.h>
+#include <pendulix/current_number_separators.h>
+#include <pendulix/error_message.h>
+#include <pendulix/exceptions.h>
+
 #include "jsonl_protocol.h"
 #include "text_encoding.h"
 

@@ -1,11 +1,10 @@
-#include "calculate.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "exceptions.h"
+#include <pendulix/calculate.h>
+#include <pendulix/exceptions.h>
 
 namespace pendulix {
 namespace {

@@ -1,11 +1,11 @@
-#include "entry_text_parser.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
-#include "exceptions.h"
+#include <pendulix/entry_text_parser.h>
+#include <pendulix/exceptions.h>
+
 #include "extended_hex.h"
 
 namespace pendulix {

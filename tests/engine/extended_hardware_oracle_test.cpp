@@ -11,7 +11,8 @@
 #include <limits>
 #include <random>
 
-#include "extended.h"
+#include <pendulix/extended.h>
+
 #include "extended_hex.h"
 #include "x87_hardware.h"
 

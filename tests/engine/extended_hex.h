@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "extended.h"
+#include <pendulix/extended.h>
 
 namespace pendulix {
 

@@ -1,8 +1,8 @@
-#include "result_formatter.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <pendulix/result_formatter.h>
 
 #include "extended_hex.h"
 

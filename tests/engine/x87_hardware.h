@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "extended.h"
+#include <pendulix/extended.h>
 
 namespace pendulix {
 

@@ -8,9 +8,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include <pendulix/current_number_separators.h>
+
 #include "application.h"
 #include "box_watcher.h"
-#include "current_number_separators.h"
 #include "desktop_placement.h"
 #include "exception_guard.h"
 #include "form_binding.h"

@@ -8,8 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "calculate.h"
-#include "current_number_separators.h"
+#include <pendulix/calculate.h>
+#include <pendulix/current_number_separators.h>
+
 #include "read_number_separators.h"
 
 // Read by the leak checker of a sanitizer build: glibc's newlocale does not free the search list

@@ -8,8 +8,9 @@
 
 #include <string>
 
-#include "calculate.h"
-#include "current_number_separators.h"
+#include <pendulix/calculate.h>
+#include <pendulix/current_number_separators.h>
+
 #include "read_number_separators.h"
 
 namespace pendulix {
