@@ -15,10 +15,11 @@
 
 namespace pendulix {
 
-// Flags of MessageBox; the values are those of the platform's message box where it has one.
+// Flags of MessageBox, with the values the error box's flags have on the platform the window's
+// design comes from.
 enum MessageBoxFlags : unsigned {
-    MB_OK = 0x00,
-    MB_ICONSTOP = 0x10,
+    MessageBoxOk = 0x00,
+    MessageBoxIconStop = 0x10,
 };
 
 class TApplication : public QApplication {

@@ -6,23 +6,13 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "density_scaling.h"
 #include "exception_guard.h"
+#include "geometry_conversion.h"
+#include "rules/window_layout.h"
 
 namespace pendulix {
 
-int MeasuredTextHeight(const QFont& font) {
-    return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
-}
-
-int MeasuredLineHeight(const QFont& font) {
-    return QFontMetrics(font).lineSpacing();
-}
-
 namespace {
-
-// The entry field's border: eight times the thin border of one pixel.
-constexpr int FieldBorderAllowance = 8;
 
 // Sizes are measured on the font as defined: a label's own condensing (below) must not feed back.
 QFont Unstretched(QFont font) {
@@ -30,8 +20,8 @@ QFont Unstretched(QFont font) {
     return font;
 }
 
-QSize MeasuredCaptionExtent(const QLabel& label, const QFont& font) {
-    return QFontMetrics(Unstretched(font)).size(Qt::TextSingleLine, label.text());
+QSize Extent(const QFont& font, const QString& text) {
+    return QFontMetrics(Unstretched(font)).size(Qt::TextSingleLine, text);
 }
 
 int InkRight(const QFont& font, const QString& text) {
@@ -65,40 +55,36 @@ void FitCaptionInto(QLabel* label) {
 
 class SelfSizing : public QObject {
   public:
-    explicit SelfSizing(QWidget* control) : QObject(control), designSize_(control->size()) {
-        if (auto* label = qobject_cast<QLabel*>(control))
-            designMeasure_ = MeasuredCaptionExtent(*label, control->font());
-        else
-            designMeasure_ = {0, MeasuredLineHeight(control->font())};
+    explicit SelfSizing(QWidget* control)
+        : QObject(control), laidOutFont_(Unstretched(control->font())) {
         control->installEventFilter(this);
-        Apply(control);
+        if (auto* label = qobject_cast<QLabel*>(control))
+            FitCaptionInto(label);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent() && event->type() == QEvent::FontChange)
-            CallGuarded(watched, [&] { Apply(static_cast<QWidget*>(watched)); });
+            CallGuarded(watched, [&] { FontChanged(static_cast<QWidget*>(watched)); });
         return false;
     }
 
   private:
-    void Apply(QWidget* control) const {
+    void FontChanged(QWidget* control) {
+        // Condensing a caption changes only the stretch; the size stays the layout's.
+        if (Unstretched(control->font()) == laidOutFont_)
+            return;
+        laidOutFont_ = Unstretched(control->font());
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            const QSize now = MeasuredCaptionExtent(*label, label->font());
-            label->resize(
-                CalibratedMeasure(designSize_.width(), now.width(), designMeasure_.width()),
-                CalibratedMeasure(designSize_.height(), now.height(), designMeasure_.height()));
+            label->resize(ToQSize(SelfSizedLabel(FromQSize(Extent(label->font(), label->text())))));
             FitCaptionInto(label);
         } else {
-            const int designLine = designSize_.height() - FieldBorderAllowance;
-            const int line = CalibratedMeasure(designLine, MeasuredLineHeight(control->font()),
-                                               designMeasure_.height());
-            control->resize(control->width(), line + FieldBorderAllowance);
+            const int line = Extent(control->font(), QStringLiteral("0")).height();
+            control->resize(control->width(), SelfSizedFieldHeight(line));
         }
     }
 
-    QSize designSize_;
-    QSize designMeasure_;
+    QFont laidOutFont_;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "application.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
@@ -10,8 +9,7 @@
 #include <pendulix/error_message.h>
 
 #include "exception_guard.h"
-#include "settings_change.h"
-#include "title.h"
+#include "rules/title.h"
 #include "window_icon.h"
 
 namespace pendulix {
@@ -48,11 +46,12 @@ QString LastResortText(const std::exception_ptr& failure) {
 TApplication::TApplication(int& argc, char** argv)
     : QApplication(argc, argv), ReadFormatSettings(RefreshNumberSeparators) {
     Application = this;
-    Title = TitleFromExecutablePath(QDir::toNativeSeparators(applicationFilePath()),
-                                    NativePathSeparator);
+    Title = QString::fromStdU16String(TitleFromExecutablePath(
+        applicationFilePath().toStdU16String(), u'/', [](std::u16string_view text) {
+            return QString::fromUtf16(text.data(), text.size()).toLower().toStdU16String();
+        }));
     setWindowIcon(IcoFileIcon(QStringLiteral(":/icons/mainicon.ico")));
     setQuitOnLastWindowClosed(false);
-    WatchPlatformSettingsChanges(*this);
 }
 
 TApplication::~TApplication() {
@@ -102,7 +101,7 @@ void TApplication::HandleException(QObject* Sender) noexcept {
             else
                 ShowException(E);
         } catch (...) {
-            MessageBox(LastResortText(failure), Title, MB_OK | MB_ICONSTOP);
+            MessageBox(LastResortText(failure), Title, MessageBoxOk | MessageBoxIconStop);
         }
     } catch (...) {
         // Reporting failed too (out of memory, say); there is nobody left to tell.
@@ -110,7 +109,8 @@ void TApplication::HandleException(QObject* Sender) noexcept {
 }
 
 void TApplication::ShowException(const Exception& E) {
-    MessageBox(QString::fromStdU16String(WithFullStop(E.Message())), Title, MB_OK | MB_ICONSTOP);
+    MessageBox(QString::fromStdU16String(WithFullStop(E.Message())), Title,
+               MessageBoxOk | MessageBoxIconStop);
 }
 
 namespace {
@@ -137,8 +137,8 @@ int TApplication::MessageBox(const QString& Text, const QString& Caption, unsign
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focused = QApplication::focusWidget();
 
-    QMessageBox box((Flags & MB_ICONSTOP) ? QMessageBox::Critical : QMessageBox::NoIcon, Caption,
-                    TextForDisplay(Text), QMessageBox::Ok, activeWindow);
+    QMessageBox box((Flags & MessageBoxIconStop) ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    Caption, TextForDisplay(Text), QMessageBox::Ok, activeWindow);
     // The text is the user's own entry in part: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -166,7 +166,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 bool TApplication::event(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange && !PlatformReportsSettingsNatively()) {
+    if (event->type() == QEvent::LocaleChange) {
         CallGuarded(this, [this] { SettingsChanged(); });
     }
     return QApplication::event(event);

@@ -1,14 +1,13 @@
 // Adapting a layout made for one screen density to the density of the screen in use.
 //
 // The layout was drawn at DesignDpi, where the window font's text "0" measured DesignTextHeight
-// pixels. On another screen the window font first follows the density; the measure M of its "0"
-// then gives the ratio r = M / DesignTextHeight by which positions, sizes and the other fonts
+// pixels. On another screen the window font first follows the density; the measure m of its "0"
+// then gives the ratio r = m / DesignTextHeight by which positions, sizes and the other fonts
 // grow. [x] below is x rounded to the nearest integer, halves away from zero; every step is
 // exact integer arithmetic, so no tie is ever decided by a binary fraction.
 #pragma once
 
-#include <QRect>
-#include <QSize>
+#include "geometry.h"
 
 namespace pendulix {
 
@@ -26,9 +25,11 @@ int RoundedQuotient(long long numerator, long long denominator);
 int ScaledWindowFontHeight(int designHeight, int dpi);
 
 // A control's rectangle for the measure m: left and top scale on their own, and the right and
-// bottom edges scale so that neighbouring controls keep touching where they touched.
+// bottom edges scale so that neighbouring controls keep touching where they touched. The width
+// is therefore [right × r] − [left × r], which can differ by one from [width × r].
 //   ScaledControlRect({471, 159, 90, 40}, 16) -> {538, 182, 103, 45}
-QRect ScaledControlRect(const QRect& designRect, int m);
+//   ScaledControlRect({471, 159, 90, 40}, 18) -> {606, 204, 115, 52}   ([90 × 18/14] is 116)
+Rect ScaledControlRect(Rect designRect, int m);
 
 // The pixel height of a font of the control's own for the measure m: through whole points at
 // `dpi`, as the platform holds font sizes. p = [h × 72 / dpi], p' = [p × m / 14],
@@ -37,15 +38,7 @@ QRect ScaledControlRect(const QRect& designRect, int m);
 int ScaledOwnFontHeight(int height, int dpi, int m);
 
 // The client area for the measure m.
-//   ScaledClientSize({584, 214}, 16) -> 667 x 245
-QSize ScaledClientSize(const QSize& designSize, int m);
-
-// This platform's font engine does not measure text as the one the layout was drawn with, so
-// each measure the layout depends on is taken relative to the same measure of the design font:
-// [designValue × measuredNow / measuredAtDesign]. At the design density the font is the design
-// font and the result is exactly the value the layout was drawn with; elsewhere it grows with
-// the platform's own measure.
-//   CalibratedMeasure(14, 12, 12) -> 14     CalibratedMeasure(14, 16, 12) -> 19
-int CalibratedMeasure(int designValue, int measuredNow, int measuredAtDesign);
+//   ScaledClientSize({584, 214}, 16) -> {667, 245}
+Size ScaledClientSize(Size designSize, int m);
 
 }  // namespace pendulix

@@ -12,11 +12,13 @@
 
 #include "application.h"
 #include "box_watcher.h"
-#include "desktop_placement.h"
 #include "exception_guard.h"
+#include "first_show_placement.h"
 #include "form_binding.h"
-#include "form_definition.h"
-#include "self_sizing.h"
+#include "form_setup.h"
+#include "geometry_conversion.h"
+#include "rules/desktop_placement.h"
+#include "rules/window_layout.h"
 #include "startup.h"
 #include "ui_Unit17.h"
 #include "unit17.h"
@@ -133,24 +135,28 @@ class WindowTest : public QObject {
         QCOMPARE(plain.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     }
 
-    // On a denser screen the window font follows the density and everything else the measure of
-    // its "0"; the right column stays aligned and the fields' heights follow their fonts.
+    // On a denser screen every control lands where the window rules put it for what this
+    // platform measures, with the fonts they give.
+    void scaledToDenserScreen_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("120 dpi") << 120;
+        QTest::newRow("144 dpi") << 144;
+    }
     void scaledToDenserScreen() {
+        QFETCH(int, dpi);
         QWidget scaled;
         Ui::TForm17().setupUi(&scaled);
-        ApplyFormDefinition(&scaled, 120);
-        QCOMPARE(scaled.font().pixelSize(), 14);
-        auto* edit1 = scaled.findChild<QLineEdit*>("Edit1");
-        auto* edit2 = scaled.findChild<QLineEdit*>("Edit2");
-        auto* edit4 = scaled.findChild<QLineEdit*>("Edit4");
-        auto* button = scaled.findChild<QPushButton*>("Button1");
-        auto* label2 = scaled.findChild<QLabel*>("Label2");
-        QVERIFY(scaled.width() > 584 && scaled.height() > 214);
-        QVERIFY(button->font().pixelSize() > 16 && label2->font().pixelSize() > 16);
-        QCOMPARE(edit2->geometry().right(), button->geometry().right());
-        QCOMPARE(edit4->geometry().right(), button->geometry().right());
-        QVERIFY(edit1->x() > 152 && edit1->height() > 22);
-        QVERIFY(label2->width() > 108);
+        ApplyFormDefinition(&scaled, Form17Definition, dpi);
+        const WindowLayout layout = LayOutWindow(Form17Definition, dpi, QtTextMeasures());
+        QVERIFY(layout.M > 14);
+        QCOMPARE(scaled.size(), ToQSize(layout.ClientSize));
+        QCOMPARE(scaled.font().pixelSize(), layout.Font.PixelHeight);
+        for (const ControlLayout& placed : layout.Controls) {
+            auto* control = scaled.findChild<QWidget*>(QString::fromStdString(placed.Name));
+            QVERIFY(control != nullptr);
+            QCOMPARE(control->geometry(), ToQRect(placed.Bounds));
+            QCOMPARE(control->font().pixelSize(), placed.Font.PixelHeight);
+        }
     }
 
     // Where this platform draws a caption wider than the layout allows, the caption is condensed,
@@ -165,7 +171,7 @@ class WindowTest : public QObject {
         QFETCH(int, dpi);
         QWidget scaled;
         Ui::TForm17().setupUi(&scaled);
-        ApplyFormDefinition(&scaled, dpi);
+        ApplyFormDefinition(&scaled, Form17Definition, dpi);
         for (QLabel* label : scaled.findChildren<QLabel*>()) {
             const QRect ink = QFontMetrics(label->font()).tightBoundingRect(label->text());
             QVERIFY2(ink.left() >= 0 && ink.right() < label->width(),
@@ -189,7 +195,8 @@ class WindowTest : public QObject {
 
     void placedOnceAtDesktopCentre() {
         ShowForm();
-        const QPoint centre = DesktopCentre(DesktopRect(), form->frameGeometry().size());
+        const QPoint centre = ToQPoint(
+            DesktopCentre(FromQRect(DesktopRect()), FromQSize(form->frameGeometry().size())));
         QCOMPARE(form->frameGeometry().topLeft(), centre);
         form->move(centre + QPoint(7, 9));
         form->hide();

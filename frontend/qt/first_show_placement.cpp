@@ -1,21 +1,15 @@
-#include "desktop_placement.h"
+#include "first_show_placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 #include "exception_guard.h"
+#include "geometry_conversion.h"
+#include "rules/desktop_placement.h"
 
 namespace pendulix {
-
-QPoint DesktopCentre(const QRect& desktop, const QSize& window) {
-    // C++ division truncates toward zero, which is the rounding wanted here.
-    const int x = desktop.width() / 2 + desktop.left() - window.width() / 2;
-    const int y = desktop.height() / 2 + desktop.top() - window.height() / 2;
-    return {std::max(x, desktop.left()), std::max(y, desktop.top())};
-}
 
 QRect DesktopRect() {
     QRect desktop;
@@ -38,7 +32,8 @@ class FirstShowPlacement : public QObject {
             return false;
         CallGuarded(watched, [&] {
             auto* window = static_cast<QWidget*>(watched);
-            window->move(DesktopCentre(DesktopRect(), window->frameGeometry().size()));
+            window->move(ToQPoint(DesktopCentre(FromQRect(DesktopRect()),
+                                                FromQSize(window->frameGeometry().size()))));
         });
         deleteLater();
         watched->removeEventFilter(this);

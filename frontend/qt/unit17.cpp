@@ -5,7 +5,7 @@
 
 #include "exception_guard.h"
 #include "form_binding.h"
-#include "form_definition.h"
+#include "form_setup.h"
 #include "ui_Unit17.h"
 
 namespace pendulix {
@@ -33,7 +33,7 @@ TForm17::TForm17(QWidget* Owner)
     BindControl(this, "Edit3", Edit3);
     BindControl(this, "Edit4", Edit4);
     BindControl(this, "Button1", Button1);
-    ApplyFormDefinition(this, ScreenDpiFor(this));
+    ApplyFormDefinition(this, Form17Definition, ScreenDpiFor(this));
     QObject::connect(Button1, &QPushButton::clicked, this,
                      [this] { CallGuarded(Button1, [this] { Button1Click(Button1); }); });
 }

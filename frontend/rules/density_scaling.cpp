@@ -24,13 +24,11 @@ int ScaledByMeasure(int value, int m) {
 
 }  // namespace
 
-QRect ScaledControlRect(const QRect& designRect, int m) {
-    const auto scale = [m](int value) { return ScaledByMeasure(value, m); };
-    const int left = scale(designRect.left());
-    const int top = scale(designRect.top());
-    const int width = scale(designRect.left() + designRect.width()) - left;
-    const int height = scale(designRect.top() + designRect.height()) - top;
-    return {left, top, width, height};
+Rect ScaledControlRect(Rect designRect, int m) {
+    const int left = ScaledByMeasure(designRect.Left, m);
+    const int top = ScaledByMeasure(designRect.Top, m);
+    return {left, top, ScaledByMeasure(designRect.Right(), m) - left,
+            ScaledByMeasure(designRect.Bottom(), m) - top};
 }
 
 int ScaledOwnFontHeight(int height, int dpi, int m) {
@@ -39,14 +37,8 @@ int ScaledOwnFontHeight(int height, int dpi, int m) {
     return RoundedQuotient(static_cast<long long>(scaledPoints) * dpi, 72);
 }
 
-QSize ScaledClientSize(const QSize& designSize, int m) {
-    return {ScaledByMeasure(designSize.width(), m), ScaledByMeasure(designSize.height(), m)};
-}
-
-int CalibratedMeasure(int designValue, int measuredNow, int measuredAtDesign) {
-    if (measuredAtDesign <= 0)
-        return designValue;
-    return RoundedQuotient(static_cast<long long>(designValue) * measuredNow, measuredAtDesign);
+Size ScaledClientSize(Size designSize, int m) {
+    return {ScaledByMeasure(designSize.Width, m), ScaledByMeasure(designSize.Height, m)};
 }
 
 }  // namespace pendulix

@@ -1,0 +1,105 @@
+#include "button_keys.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <vector>
+
+#include "exception_guard.h"
+#include "rules/keyboard_rules.h"
+
+namespace pendulix {
+
+namespace {
+
+bool TakesTabFocus(const QWidget* widget) {
+    return widget->isVisible() && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// The window's controls in tab order, starting at `from`.
+std::vector<QWidget*> TabOrderFrom(QWidget* from) {
+    std::vector<QWidget*> order{from};
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
+        if (w != from->window() && w->window() == from->window())
+            order.push_back(w);
+    }
+    return order;
+}
+
+void MoveFocusAlongTabOrder(QWidget* from, bool forward) {
+    const std::vector<QWidget*> order = TabOrderFrom(from);
+    std::vector<bool> takesFocus;
+    for (const QWidget* w : order)
+        takesFocus.push_back(TakesTabFocus(w));
+    const int next = NextInTabOrder(takesFocus, 0, forward);
+    if (next != 0)
+        order[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+ButtonKey KeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return ButtonKey::Enter;
+        case Qt::Key_Space:
+            return ButtonKey::Space;
+        case Qt::Key_Left:
+            return ButtonKey::Left;
+        case Qt::Key_Up:
+            return ButtonKey::Up;
+        case Qt::Key_Right:
+            return ButtonKey::Right;
+        case Qt::Key_Down:
+            return ButtonKey::Down;
+        default:
+            return ButtonKey::Other;
+    }
+}
+
+class ButtonKeys : public QObject {
+  public:
+    explicit ButtonKeys(QPushButton* button) : QObject(button) { button->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent() || event->type() != QEvent::KeyPress)
+            return false;
+        bool handled = false;
+        CallGuarded(watched, [&] {
+            handled = HandleKey(static_cast<QPushButton*>(watched), static_cast<QKeyEvent*>(event));
+        });
+        return handled;
+    }
+
+  private:
+    static bool HandleKey(QPushButton* button, const QKeyEvent* key) {
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        const KeyModifiers held{.Shift = (modifiers & Qt::ShiftModifier) != 0,
+                                .Ctrl = (modifiers & Qt::ControlModifier) != 0,
+                                .Alt = (modifiers & Qt::AltModifier) != 0};
+        switch (ActionOfKeyOnButton(KeyOf(key->key()), held)) {
+            case ButtonKeyAction::Click:
+                button->click();
+                return true;
+            case ButtonKeyAction::FocusPrevious:
+                MoveFocusAlongTabOrder(button, false);
+                return true;
+            case ButtonKeyAction::FocusNext:
+                MoveFocusAlongTabOrder(button, true);
+                return true;
+            case ButtonKeyAction::Swallow:
+                return true;
+            case ButtonKeyAction::PassOn:
+                break;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void InstallButtonKeys(QPushButton* button) {
+    new ButtonKeys(button);
+}
+
+}  // namespace pendulix

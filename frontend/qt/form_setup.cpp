@@ -1,0 +1,104 @@
+#include "form_setup.h"
+
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResource>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+#include "button_keys.h"
+#include "first_show_placement.h"
+#include "geometry_conversion.h"
+#include "rules/density_scaling.h"
+#include "self_sizing.h"
+#include "window_icon.h"
+
+namespace pendulix {
+
+Size QtTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view text) const {
+    const QSize extent =
+        QFontMetrics(ToQFont(font))
+            .size(Qt::TextSingleLine, QString::fromUtf16(text.data(), text.size()));
+    return FromQSize(extent);
+}
+
+QFont ToQFont(const FontDefinition& font) {
+    QFont qfont(QString::fromStdU16String(font.Family));
+    qfont.setPixelSize(font.PixelHeight);
+    qfont.setBold(font.Bold);
+    return qfont;
+}
+
+namespace {
+
+// The title bar offers what the border icons ask for. A help button is shown only on a frame
+// with neither minimize nor maximize button, so with a minimize button it has no effect.
+void ApplyBorderIcons(QWidget* form, unsigned borderIcons) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons & BorderIconSystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons & BorderIconMinimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons & BorderIconMaximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if ((borderIcons & BorderIconHelp) && !(flags & Qt::WindowMinMaxButtonsHint))
+        flags |= Qt::WindowContextHelpButtonHint;
+    form->setWindowFlags(flags);
+}
+
+void ApplyWindowIcon(QWidget* form, const std::string& iconFile) {
+    if (iconFile.empty())
+        return;
+    const QString path = QStringLiteral(":/icons/") + QString::fromStdString(iconFile);
+    const QResource resource(path);
+    QByteArray ico;
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        // Read in place: only the directory and the chosen image are touched.
+        ico = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                      resource.size());
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        ico = file.readAll();
+    }
+    const int smallIconSize = form->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, form);
+    form->setWindowIcon(SmallWindowIcon(ico, smallIconSize));
+}
+
+}  // namespace
+
+void ApplyFormDefinition(QWidget* form, const FormDefinition& definition, int dpi) {
+    ApplyBorderIcons(form, definition.BorderIcons);
+
+    const WindowLayout layout = LayOutWindow(definition, dpi, QtTextMeasures());
+    form->setFont(ToQFont(layout.Font));
+    for (const ControlLayout& placed : layout.Controls) {
+        auto* control = form->findChild<QWidget*>(QString::fromStdString(placed.Name),
+                                                  Qt::FindDirectChildrenOnly);
+        if (control == nullptr)
+            continue;
+        control->setFont(ToQFont(placed.Font));
+        control->setGeometry(ToQRect(placed.Bounds));
+        if (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control))
+            MakeSelfSizing(control);
+    }
+    form->resize(ToQSize(layout.ClientSize));
+
+    ApplyWindowIcon(form, definition.IconFile);
+    for (QPushButton* button : form->findChildren<QPushButton*>())
+        InstallButtonKeys(button);
+    if (definition.CentredOnDesktop)
+        PlaceAtDesktopCentreOnFirstShow(form);
+}
+
+int ScreenDpiFor(const QWidget* form) {
+    const QScreen* screen = form->screen();
+    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : DesignDpi;
+}
+
+}  // namespace pendulix

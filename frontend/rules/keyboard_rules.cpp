@@ -1,0 +1,33 @@
+#include "keyboard_rules.h"
+
+namespace pendulix {
+
+ButtonKeyAction ActionOfKeyOnButton(ButtonKey key, KeyModifiers modifiers) {
+    switch (key) {
+        case ButtonKey::Enter:
+            return modifiers.Shift || modifiers.Ctrl || modifiers.Alt ? ButtonKeyAction::Swallow
+                                                                      : ButtonKeyAction::Click;
+        case ButtonKey::Left:
+        case ButtonKey::Up:
+            return modifiers.Alt ? ButtonKeyAction::Swallow : ButtonKeyAction::FocusPrevious;
+        case ButtonKey::Right:
+        case ButtonKey::Down:
+            return modifiers.Alt ? ButtonKeyAction::Swallow : ButtonKeyAction::FocusNext;
+        case ButtonKey::Space:
+        case ButtonKey::Other:
+            break;
+    }
+    return ButtonKeyAction::PassOn;
+}
+
+int NextInTabOrder(const std::vector<bool>& takesFocus, int from, bool forward) {
+    const int count = static_cast<int>(takesFocus.size());
+    for (int step = 1; step < count; ++step) {
+        const int index = ((from + (forward ? step : -step)) % count + count) % count;
+        if (takesFocus[index])
+            return index;
+    }
+    return from;
+}
+
+}  // namespace pendulix

@@ -1,0 +1,56 @@
+#include "window_layout.h"
+
+#include "density_scaling.h"
+
+namespace pendulix {
+
+Size SelfSizedLabel(Size captionExtent) {
+    return captionExtent;
+}
+
+int SelfSizedFieldHeight(int lineHeight) {
+    return lineHeight + FieldBorderAllowance;
+}
+
+WindowLayout LayOutWindow(const FormDefinition& form, int dpi, const TextMeasures& measures) {
+    WindowLayout layout{form.Font, form.ClientSize, DesignTextHeight, {}};
+    for (const ControlDefinition& control : form.Controls)
+        layout.Controls.push_back(
+            {control.Name, control.Bounds, control.Font ? *control.Font : form.Font});
+    if (dpi == DesignDpi)
+        return layout;
+
+    layout.Font.PixelHeight = ScaledWindowFontHeight(form.Font.PixelHeight, dpi);
+    layout.M = measures.TextExtent(layout.Font, u"0").Height;
+    for (std::size_t i = 0; i < form.Controls.size(); ++i) {
+        const ControlDefinition& control = form.Controls[i];
+        ControlLayout& placed = layout.Controls[i];
+        if (!control.Font)
+            placed.Font = layout.Font;
+        if (layout.M == DesignTextHeight)
+            continue;
+        placed.Bounds = ScaledControlRect(control.Bounds, layout.M);
+        if (control.Kind == ControlKind::Edit)
+            placed.Bounds.Height = control.Bounds.Height;
+        if (control.Font)
+            placed.Font.PixelHeight = ScaledOwnFontHeight(control.Font->PixelHeight, dpi, layout.M);
+    }
+    if (layout.M != DesignTextHeight)
+        layout.ClientSize = ScaledClientSize(form.ClientSize, layout.M);
+
+    for (std::size_t i = 0; i < form.Controls.size(); ++i) {
+        const ControlDefinition& control = form.Controls[i];
+        ControlLayout& placed = layout.Controls[i];
+        if (control.Kind == ControlKind::Label) {
+            const Size extent = SelfSizedLabel(measures.TextExtent(placed.Font, control.Text));
+            placed.Bounds.Width = extent.Width;
+            placed.Bounds.Height = extent.Height;
+        } else if (control.Kind == ControlKind::Edit) {
+            placed.Bounds.Height =
+                SelfSizedFieldHeight(measures.TextExtent(placed.Font, u"0").Height);
+        }
+    }
+    return layout;
+}
+
+}  // namespace pendulix

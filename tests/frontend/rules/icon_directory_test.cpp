@@ -1,0 +1,101 @@
+// Reading the window icon's directory, and which image the window shows.
+#include "rules/icon_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+using namespace pendulix;
+
+namespace {
+
+std::vector<std::byte> ReadFile(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<char> chars{std::istreambuf_iterator<char>(file), {}};
+    std::vector<std::byte> bytes(chars.size());
+    std::transform(chars.begin(), chars.end(), bytes.begin(),
+                   [](char c) { return static_cast<std::byte>(c); });
+    return bytes;
+}
+
+std::vector<Size> SizesOf(const std::vector<IcoImageEntry>& entries) {
+    std::vector<Size> sizes;
+    for (const IcoImageEntry& entry : entries)
+        sizes.push_back(entry.ImageSize);
+    return sizes;
+}
+
+std::vector<std::byte> Bytes(std::initializer_list<int> values) {
+    std::vector<std::byte> bytes;
+    for (int v : values)
+        bytes.push_back(static_cast<std::byte>(v));
+    return bytes;
+}
+
+}  // namespace
+
+// The globe: five 32-bit images, the first PNG-compressed and listed with size 0, the others
+// bitmaps whose height counts the AND mask too; every image lies inside the file.
+TEST(IcoDirectory, ReadsTheGlobe) {
+    const std::vector<std::byte> ico = ReadFile(PENDULIX_RESOURCES_DIR "/icons/globe.ico");
+    const std::vector<IcoImageEntry> entries = IcoDirectory(ico);
+    const std::vector<Size> expected{{256, 256}, {128, 128}, {48, 48}, {32, 32}, {16, 16}};
+    ASSERT_EQ(SizesOf(entries), expected);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto image = IcoImageBytes(ico, entries[i]);
+        ASSERT_TRUE(image.has_value()) << i;
+        const std::vector<std::byte> colourCountAndBits{ico[6 + 16 * i + 2], ico[6 + 16 * i + 6]};
+        EXPECT_EQ(colourCountAndBits, Bytes({0, 32})) << i;
+        if (i == 0) {
+            EXPECT_EQ(std::vector(image->begin(), image->begin() + 4),
+                      Bytes({0x89, 'P', 'N', 'G'}));
+        } else {
+            const int side = expected[i].Width;
+            const std::size_t maskBytes = ((side + 31) / 32) * 4 * side;
+            EXPECT_EQ(image->size(), 40 + std::size_t(side) * side * 4 + maskBytes) << i;
+            // The bitmap header's height counts the colour rows and the mask rows.
+            EXPECT_EQ(std::to_integer<int>((*image)[8]) | std::to_integer<int>((*image)[9]) << 8,
+                      side * 2)
+                << i;
+        }
+    }
+}
+
+TEST(IcoDirectory, RefusesWhatIsNoIconAndImagesOutsideTheFile) {
+    EXPECT_TRUE(
+        IcoDirectory(Bytes({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'c', 'o', 'n'})).empty());
+    EXPECT_TRUE(IcoDirectory(Bytes({0, 0, 1, 0})).empty());
+    // One image announced, but the directory is cut short.
+    EXPECT_TRUE(IcoDirectory(Bytes({0, 0, 1, 0, 1, 0, 16, 16})).empty());
+    // One 16 x 16 entry whose 100 bytes would start at offset 22, in a file of 22 bytes.
+    const std::vector<std::byte> truncated =
+        Bytes({0, 0, 1, 0, 1, 0, 16, 16, 0, 0, 1, 0, 32, 0, 100, 0, 0, 0, 22, 0, 0, 0});
+    const std::vector<IcoImageEntry> entries = IcoDirectory(truncated);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0], (IcoImageEntry{{16, 16}, 22, 100}));
+    EXPECT_FALSE(IcoImageBytes(truncated, entries[0]).has_value());
+    // An offset near the top of the range must not wrap around.
+    EXPECT_FALSE(IcoImageBytes(truncated, {{16, 16}, 0xFFFFFFF0u, 0x20}).has_value());
+}
+
+TEST(SelectSmallIconImage, TakesTheLargestThatFitsButNeverThe256Image) {
+    const std::vector<Size> globe{{256, 256}, {128, 128}, {48, 48}, {32, 32}, {16, 16}};
+    struct Case {
+        const char* name;
+        int smallIconSize;
+        int index;
+    };
+    const Case cases[] = {
+        {"96 dpi: the 16 image", 16, 4},
+        {"between sizes: the largest that fits", 24, 4},
+        {"32", 32, 3},
+        {"the 256 image, listed as 0, never qualifies", 300, 1},
+        {"none fits: the smallest", 8, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SelectSmallIconImage(globe, c.smallIconSize), c.index) << c.name;
+    EXPECT_EQ(SelectSmallIconImage({}, 16), -1);
+    EXPECT_EQ(SelectSmallIconImage({{32, 32}, {16, 16}, {16, 16}}, 16), 1) << "first of equals";
+}
