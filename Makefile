@@ -1,67 +1,85 @@
-# The two set-up commands: `make run` starts the program, `make test` runs every test.
-# Both install what they need first.
-.PHONY: deps build run test test-default test-asan test-fuzz windows bench fuzz clean
+# The two set-up commands: `make run` builds and starts the window, `make test` runs every test.
+# Each installs the Debian packages it needs first, and only those.
+.PHONY: run check test test-default test-asan test-fuzz windows bench fuzz format clean \
+        deps-run deps-test
 
 FUZZ_SECONDS ?= 300
 FUZZERS := parse_fuzzer format_fuzzer calculate_fuzzer extended_fuzzer jsonl_fuzzer
 
-deps:
-	@bash scripts/install-deps.sh
+deps-run:
+	@bash scripts/install-deps.sh run
 
-build: deps
-	cmake --preset default
-	cmake --build --preset default
+deps-test:
+	@bash scripts/install-deps.sh test
 
-run: build
+# Only the program itself, in its own build tree: no tests, no companion.
+run:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "No display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); try: xvfb-run make run" >&2; \
+	  echo "No display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)." >&2; \
+	  echo "On a machine without one: apt-get install xvfb, then xvfb-run -a make run" >&2; \
 	  exit 1; \
 	fi
-	./build/default/frontend/Pendulix
+	@$(MAKE) --no-print-directory deps-run
+	cmake --preset app
+	cmake --build --preset app
+	./build/app/frontend/qt/Pendulix
+
+# The everyday loop: the optimised build and its tests (`ctest --preset default -L engine` and
+# the other labels run a part of them).
+check: deps-test
+	cmake --preset default
+	cmake --build --preset default
+	ctest --preset default
 
 # The optimised build, the sanitizer build, a short smoke run of every fuzz target, and the
 # Windows build under wine.
 test: test-default test-asan test-fuzz windows
 
-test-default: build
-	ctest --preset default
+test-default: check
 
-test-asan: deps
+test-asan: deps-test
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
 
-test-fuzz: deps
+test-fuzz: deps-test
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz
 
-# The engine, the companion and the engine's tests cross-built for Windows and run under wine,
-# headless; then the companion's own tests drive pendulix-cli.exe through wine.
-WINE_ENV := LC_ALL=C WINEDEBUG=-all WINEPREFIX=$(CURDIR)/build/windows/wineprefix
-windows: build
+# The engine, the companion, the window and their tests cross-built for Windows and run under
+# wine, headless.
+windows: deps-test
 	cmake --preset windows
 	cmake --build --preset windows
 	ctest --preset windows
-	$(WINE_ENV) PENDULIX_CLI_COMMAND="wine $(CURDIR)/build/windows/tools/pendulix-cli.exe" \
-	  ./build/default/tests/tools/pendulix_cli_tests --gtest_brief=1
 
-bench: deps
+bench: deps-test
 	cmake --preset bench
 	cmake --build --preset bench
 	./build/bench/bench/pendulix-bench
 
 # Each fuzz target for FUZZ_SECONDS, from its seed corpus; what it finds stays in build/fuzz.
-fuzz: deps
+# A target that crashes or fails makes the whole run fail, after its log is shown.
+fuzz: deps-test
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	@for f in $(FUZZERS); do \
 	  echo "== $$f for $(FUZZ_SECONDS) s"; \
 	  mkdir -p build/fuzz/fuzz/found/$$f build/fuzz/fuzz/artifacts; \
-	  ./build/fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	    -max_len=4096 -print_final_stats=1 -artifact_prefix=build/fuzz/fuzz/artifacts/ \
-	    build/fuzz/fuzz/found/$$f fuzz/corpus/$$f 2>&1 | grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|==|#[0-9]+ +DONE)' ; \
+	  if ! ./build/fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+	      -max_len=4096 -print_final_stats=1 -artifact_prefix=build/fuzz/fuzz/artifacts/ \
+	      build/fuzz/fuzz/found/$$f fuzz/corpus/$$f > build/fuzz/fuzz/$$f.log 2>&1; then \
+	    tail -n 60 build/fuzz/fuzz/$$f.log; \
+	    echo "== $$f FAILED (log: build/fuzz/fuzz/$$f.log)" >&2; \
+	    exit 1; \
+	  fi; \
+	  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' build/fuzz/fuzz/$$f.log; \
 	done
+
+# Rewrites every C++ file in the project's format; the test suite checks it.
+format:
+	git ls-files -co --exclude-standard '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf build

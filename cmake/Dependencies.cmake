@@ -1,15 +1,17 @@
 # The third-party pieces, the same way for native builds and for the Windows cross-build.
 
-# nlohmann_json is header-only. When cross-building, only its own headers are taken from the
-# host, never the host's other headers.
-if(CMAKE_CROSSCOMPILING)
-  find_path(PENDULIX_HOST_NLOHMANN nlohmann/json.hpp PATHS /usr/include NO_DEFAULT_PATH
-            NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  file(COPY ${PENDULIX_HOST_NLOHMANN}/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/host-headers)
-  add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
-  target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${CMAKE_BINARY_DIR}/host-headers)
-else()
-  find_package(nlohmann_json 3 REQUIRED)
+# nlohmann_json is header-only; only the companion reads JSON. When cross-building, only its own
+# headers are taken from the host, never the host's other headers.
+if(PENDULIX_BUILD_COMPANION)
+  if(CMAKE_CROSSCOMPILING)
+    find_path(PENDULIX_HOST_NLOHMANN nlohmann/json.hpp PATHS /usr/include NO_DEFAULT_PATH
+              NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+    file(COPY ${PENDULIX_HOST_NLOHMANN}/nlohmann DESTINATION ${CMAKE_BINARY_DIR}/host-headers)
+    add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+    target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${CMAKE_BINARY_DIR}/host-headers)
+  else()
+    find_package(nlohmann_json 3 REQUIRED)
+  endif()
 endif()
 
 # GoogleTest: Debian's library natively; built from Debian's sources for another target.

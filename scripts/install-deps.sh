@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, once: nothing is downloaded when
-# they are all present already.
+# Installs the Debian packages a command needs, once: nothing is downloaded when they are all
+# present already.   Usage: scripts/install-deps.sh run|test
+#   run   building and starting the window (make run)
+#   test  everything the tests need besides: sanitizers, fuzzers, the Windows build under wine,
+#         a virtual X server, locales (make test)
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config python3 clang libclang-rt-14-dev llvm
+run_packages=(
+  build-essential cmake ninja-build pkg-config python3
+  qt6-base-dev qt6-qpa-plugins fonts-liberation
+)
+test_packages=(
+  "${run_packages[@]}"
+  clang libclang-rt-14-dev llvm clang-format
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
   mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 icoutils
   locales
-  qt6-base-dev qt6-qpa-plugins fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
