@@ -1,6 +1,6 @@
 # The two set-up commands: `make run` starts the program, `make test` runs every test.
 # Both install what they need first.
-.PHONY: deps build run test test-default test-asan test-fuzz windows bench fuzz clean
+.PHONY: deps build run test test-default test-asan test-fuzz windows package bench fuzz clean
 
 FUZZ_SECONDS ?= 300
 FUZZERS := parse_fuzzer format_fuzzer calculate_fuzzer extended_fuzzer jsonl_fuzzer
@@ -45,6 +45,13 @@ windows: build
 	ctest --preset windows
 	$(WINE_ENV) PENDULIX_CLI_COMMAND="wine $(CURDIR)/build/windows/tools/pendulix-cli.exe" \
 	  ./build/default/tests/tools/pendulix_cli_tests --gtest_brief=1
+
+# The Debian package (build/default/pendulix_<version>_<arch>.deb) and the Windows download
+# (build/windows/Pendulix-<version>-win64.zip).
+package: build
+	cmake --build --preset default --target package
+	cmake --preset windows
+	cmake --build --preset windows --target package
 
 bench: deps
 	cmake --preset bench
