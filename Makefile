@@ -1,12 +1,15 @@
 # The two set-up commands: `make run` starts the program, `make test` runs every test.
 # Both install what they need first.
-.PHONY: deps build run test test-default test-asan test-fuzz windows package bench fuzz clean
+.PHONY: deps deps-tests build run test test-default test-asan test-fuzz windows package bench fuzz clean
 
 FUZZ_SECONDS ?= 300
 FUZZERS := parse_fuzzer format_fuzzer calculate_fuzzer extended_fuzzer jsonl_fuzzer
 
 deps:
 	@bash scripts/install-deps.sh
+
+deps-tests:
+	@bash scripts/install-deps.sh --tests
 
 build: deps
 	cmake --preset default
@@ -23,7 +26,7 @@ run: build
 # Windows build under wine.
 test: test-default test-asan test-fuzz windows
 
-test-default: build
+test-default: deps-tests build
 	ctest --preset default
 
 test-asan: deps

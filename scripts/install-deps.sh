@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, once: nothing is downloaded when
-# they are all present already.
+# they are all present already. With --tests, also those that only the tests use.
 set -euo pipefail
 
 packages=(
@@ -11,6 +11,14 @@ packages=(
   qt6-base-dev qt6-qpa-plugins fonts-liberation
   xvfb xauth xdotool x11-utils imagemagick
 )
+# The checks of the Debian package: Debian's own linter, the validators of the desktop entry and
+# the AppStream metadata, and man to read the manual pages.
+test_packages=(
+  lintian desktop-file-utils appstream man-db
+)
+if [[ ${1:-} == --tests ]]; then
+  packages+=("${test_packages[@]}")
+fi
 
 missing=()
 for p in "${packages[@]}"; do
