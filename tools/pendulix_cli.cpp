@@ -132,8 +132,8 @@ int AnswerJsonLines() {
     WarnOfAnUnavailableLocale();
     std::ios::sync_with_stdio(false);
     tools::AnswerRequestLines(std::cin, std::cout, CurrentNumberSeparators);
-    // A request that could not be read is not the end of the requests; the loop stops at an
-    // answer that could not be written, which the close reports.
+    // The loop ends at the end of the input, at a read that failed, or at an answer that could
+    // not be written, which the close reports.
     if (std::cin.bad()) {
         Tell("read error", errno);
         return Failure;
