@@ -1,6 +1,6 @@
 # The two set-up commands: `make run` builds and starts the window, `make test` runs every test.
 # Each installs the Debian packages it needs first, and only those.
-.PHONY: run check test test-default test-asan test-fuzz windows bench fuzz format clean \
+.PHONY: run check test test-default test-asan test-fuzz windows package bench fuzz format clean \
         deps-run deps-test
 
 FUZZ_SECONDS ?= 300
@@ -53,6 +53,14 @@ windows: deps-test
 	cmake --preset windows
 	cmake --build --preset windows
 	ctest --preset windows
+
+# The Debian package (build/default/pendulix_<version>_<arch>.deb) and the Windows download
+# (build/windows/Pendulix-<version>-win64.zip).
+package: deps-test
+	cmake --preset default
+	cmake --build --preset default --target package
+	cmake --preset windows
+	cmake --build --preset windows --target package
 
 bench: deps-test
 	cmake --preset bench

@@ -28,10 +28,18 @@ NumberSeparators ReadNumberSeparators(unsigned long locale);
 NumberSeparators ReadNumberSeparators(const std::string& localeName);
 #endif
 
-// The marks of the locale the user's regional settings choose now. On POSIX systems that is the
-// locale for numbers as the environment chooses it: the first of LC_ALL, LC_NUMERIC and LANG that
-// is set and not empty, else "C". On Windows it is the calling thread's locale.
-NumberSeparators ReadUserNumberSeparators();
+// The marks of the locale the user's regional settings choose now, and the name of that locale
+// when the system cannot load it (the marks are then the defaults); the name is empty otherwise.
+// On POSIX systems the choice is the locale for numbers as the environment makes it: the first of
+// LC_ALL, LC_NUMERIC and LANG that is set and not empty, else "C". On Windows it is the calling
+// thread's locale, which always answers.
+//   LC_ALL=pt_BR.UTF-8 -> {{',', '.'}, ""}
+//   LC_ALL=xx_XX.UTF-8, which the system does not have -> {{'.', ','}, "xx_XX.UTF-8"}
+struct UserNumberSeparators {
+    NumberSeparators Marks;
+    std::string UnavailableLocale;
+};
+UserNumberSeparators ReadUserNumberSeparators();
 
 // Makes the user's default locale the calling thread's locale before a re-read, so that a changed
 // choice is seen (Windows). POSIX systems need nothing: the environment is read afresh each time.

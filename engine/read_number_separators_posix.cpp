@@ -69,17 +69,13 @@ std::string NumericLocaleFromEnvironment() {
     return "C";
 }
 
-}  // namespace
-
-NumberSeparators ReadNumberSeparators(const std::string& localeName) {
-    // An empty name would make newlocale consult the environment itself.
-    if (localeName.empty() || NamesTheCLocale(localeName))
-        return DefaultNumberSeparators;
+// The marks of a locale other than C, or nothing when the system has no locale of that name.
+std::optional<NumberSeparators> ReadLoadableLocale(const std::string& localeName) {
     // The codeset comes with LC_CTYPE; taking it from the same name keeps the bytes and their
     // codeset together whatever LC_CTYPE the process has.
     const locale_t locale = newlocale(LC_CTYPE_MASK | LC_NUMERIC_MASK, localeName.c_str(), nullptr);
     if (locale == nullptr)
-        return DefaultNumberSeparators;
+        return std::nullopt;
     NumberSeparators marks;
     marks.GroupingMark = ReadMark(locale, THOUSEP, DefaultNumberSeparators.GroupingMark);
     marks.DecimalMark = ReadMark(locale, RADIXCHAR, DefaultNumberSeparators.DecimalMark);
@@ -87,8 +83,22 @@ NumberSeparators ReadNumberSeparators(const std::string& localeName) {
     return marks;
 }
 
-NumberSeparators ReadUserNumberSeparators() {
-    return ReadNumberSeparators(NumericLocaleFromEnvironment());
+}  // namespace
+
+NumberSeparators ReadNumberSeparators(const std::string& localeName) {
+    // An empty name would make newlocale consult the environment itself.
+    if (localeName.empty() || NamesTheCLocale(localeName))
+        return DefaultNumberSeparators;
+    return ReadLoadableLocale(localeName).value_or(DefaultNumberSeparators);
+}
+
+UserNumberSeparators ReadUserNumberSeparators() {
+    const std::string localeName = NumericLocaleFromEnvironment();
+    if (NamesTheCLocale(localeName))
+        return {DefaultNumberSeparators, {}};
+    if (const std::optional<NumberSeparators> marks = ReadLoadableLocale(localeName))
+        return {*marks, {}};
+    return {DefaultNumberSeparators, localeName};
 }
 
 void AdoptUserDefaultLocale() {}

@@ -38,8 +38,8 @@ NumberSeparators ReadNumberSeparators(unsigned long locale) {
     return marks;
 }
 
-NumberSeparators ReadUserNumberSeparators() {
-    return ReadNumberSeparators(GetThreadLocale());
+UserNumberSeparators ReadUserNumberSeparators() {
+    return {ReadNumberSeparators(GetThreadLocale()), {}};
 }
 
 void AdoptUserDefaultLocale() {

@@ -17,6 +17,9 @@ test_packages=(
   mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 icoutils
   locales
   xvfb xauth xdotool x11-utils imagemagick
+  # the checks of the Debian package: Debian's own linter, the validators of the desktop entry
+  # and the AppStream metadata, and man to read the manual pages
+  lintian desktop-file-utils appstream man-db
 )
 
 case "${1:-test}" in

@@ -217,7 +217,7 @@ std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInFor
 
 void AnswerRequestLines(std::istream& in, std::ostream& out, NumberSeparators (*marksInForce)()) {
     std::string line;
-    while (std::getline(in, line)) {
+    while (out && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         out << AnswerRequestLine(line, marksInForce()) << '\n' << std::flush;

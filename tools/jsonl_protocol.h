@@ -23,6 +23,7 @@ std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInFor
 
 // Answers every line of `in` on `out`, one line each, in order, flushed after each; the marks in
 // force are asked for anew for every request. A trailing carriage return is not part of a line.
+// Stops at the first answer that cannot be written, leaving `out` failed.
 void AnswerRequestLines(std::istream& in, std::ostream& out, NumberSeparators (*marksInForce)());
 
 // "SSSS MMMMMMMMMMMMMMMM": the sign-and-exponent field and the significand in upper-case hex.

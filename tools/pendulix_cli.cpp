@@ -1,6 +1,9 @@
 // pendulix-cli: the proportion calculation from a terminal or a script.
 //   pendulix-cli [--] A B C   prints X = B × C ÷ A in the result mask
 //   pendulix-cli --jsonl      answers JSON Lines requests on standard input
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -26,14 +29,39 @@ namespace {
 
 using namespace pendulix;
 
+constexpr std::string_view ProgramName = "pendulix-cli";
+
+// Exit statuses, as the help states them.
+constexpr int Success = 0;
+constexpr int Failure = 1;
+constexpr int WrongUsage = 2;
+
 constexpr std::string_view Usage =
     "Usage: pendulix-cli [--] A B C\n"
     "       pendulix-cli --jsonl\n"
+    "       pendulix-cli --help | --version\n"
     "\n"
-    "Prints X = B × C ÷ A with two decimals and digit grouping, as the Pendulix window does.\n"
-    "With --jsonl, answers one JSON request a line on standard input (ops: parse, format, calc,\n"
-    "separators). Decimal and grouping marks follow the regional settings: on POSIX systems the\n"
-    "locale named by LC_ALL, LC_NUMERIC or LANG, the first one set.\n";
+    "Prints X = B × C ÷ A with two decimals and digit grouping, as the Pendulix\n"
+    "window does: 1,125,000.00. Results of 10^18 or more are written in scientific\n"
+    "form with at most 15 significant digits: 1.5E18.\n"
+    "\n"
+    "  --jsonl     answer JSON requests on standard input, one answer line for each\n"
+    "              request line (ops: parse, format, calc, separators)\n"
+    "  --help      print this help and exit\n"
+    "  --version   print the version and exit\n"
+    "  --          end the options: every argument after it is a value\n"
+    "\n"
+    "The decimal and grouping marks follow the regional settings. On POSIX systems\n"
+    "the locale for numbers is named by the first of LC_ALL, LC_NUMERIC and LANG\n"
+    "that is set and not empty; with none, with the C or POSIX locale, or with a\n"
+    "locale the system does not have (a warning then says so), the marks are '.'\n"
+    "and ','. On Windows they are those of the user's regional settings.\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the result, or every answer, was written\n"
+    "  1  a value was rejected or the calculation failed (the message says why on\n"
+    "     standard error), or standard input or output failed\n"
+    "  2  wrong usage\n";
 
 // The arguments after the program's name, as UTF-16. Windows hands them over in UTF-16 itself
 // (the narrow argv would have gone through the ANSI code page); elsewhere they are UTF-8.
@@ -66,43 +94,106 @@ void UseUtf8Streams() {
 #endif
 }
 
+// One line on standard error, after the program's name, with the system's reason when it gave one.
+void Tell(std::string_view what, int error = 0) {
+    std::cerr << ProgramName << ": " << what;
+    if (error != 0)
+        std::cerr << ": " << std::strerror(error);
+    std::cerr << '\n';
+}
+
+int WriteError(int error) {
+    Tell("write error", error);
+    return Failure;
+}
+
+// The marks fall back to the defaults when the chosen locale is missing; a user who chose it must
+// not read or type numbers in a format they did not expect without a word.
+void WarnOfAnUnavailableLocale() {
+    const std::string warning = UnavailableLocaleWarning();
+    if (!warning.empty())
+        Tell(warning);
+}
+
 int Calculate(const std::u16string& a, const std::u16string& b, const std::u16string& c) {
+    WarnOfAnUnavailableLocale();
     try {
         const std::u16string result =
             CalculateFourthProportional(a, b, c, CurrentNumberSeparators());
         std::cout << tools::Utf16ToUtf8(result) << '\n';
-        return 0;
+        return Success;
     } catch (const Exception& error) {
         std::cerr << tools::Utf16ToUtf8(WithFullStop(error.Message())) << '\n';
-        return 1;
+        return Failure;
     }
 }
 
 int AnswerJsonLines() {
+    WarnOfAnUnavailableLocale();
     std::ios::sync_with_stdio(false);
     tools::AnswerRequestLines(std::cin, std::cout, CurrentNumberSeparators);
-    return 0;
+    // The loop ends at the end of the input, at a read that failed, or at an answer that could
+    // not be written, which the close reports.
+    if (std::cin.bad()) {
+        Tell("read error", errno);
+        return Failure;
+    }
+    return Success;
+}
+
+// Standard output can fail at any write, and the last bytes reach the file only at the flush
+// and the close: a full disk or a lost file must not end in success.
+int CloseStandardOutput(int exitCode) {
+    // A write that failed on the way left its reason; nothing since has called into the system.
+    if (std::cout.bad())
+        return WriteError(errno);
+    errno = 0;
+    if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout))
+        return WriteError(errno);
+    if (std::fclose(stdout) != 0)
+        return WriteError(errno);
+    return exitCode;
+}
+
+int UnrecognisedOption(std::u16string_view option) {
+    std::cerr << ProgramName << ": unrecognised option '" << tools::Utf16ToUtf8(option) << "'\n"
+              << "Try '" << ProgramName << " --help'.\n";
+    return WrongUsage;
+}
+
+int Run(const std::vector<std::u16string>& arguments) {
+    bool jsonl = false;
+    bool optionsEnded = false;
+    std::vector<std::u16string> values;
+    for (const std::u16string& argument : arguments) {
+        // A value may start with one '-' ("-2"); no value starts with two.
+        if (optionsEnded || (!argument.starts_with(u"--") && argument != u"-h")) {
+            values.push_back(argument);
+        } else if (argument == u"--") {
+            optionsEnded = true;  // for scripts that pass values they do not inspect
+        } else if (argument == u"--help" || argument == u"-h") {
+            std::cout << Usage;
+            return Success;
+        } else if (argument == u"--version") {
+            std::cout << ProgramName << ' ' << PENDULIX_VERSION << '\n';
+            return Success;
+        } else if (argument == u"--jsonl") {
+            jsonl = true;
+        } else {
+            return UnrecognisedOption(argument);
+        }
+    }
+    if (jsonl && values.empty())
+        return AnswerJsonLines();
+    if (!jsonl && values.size() == 3)
+        return Calculate(values[0], values[1], values[2]);
+    std::cerr << Usage;
+    return WrongUsage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     UseUtf8Streams();
-    std::vector<std::u16string> arguments = Arguments(argc, argv);
-    // "--" ends the options, for scripts that pass values they do not inspect.
-    const bool optionsEnded = !arguments.empty() && arguments[0] == u"--";
-    if (optionsEnded)
-        arguments.erase(arguments.begin());
-    if (arguments.size() == 3)
-        return Calculate(arguments[0], arguments[1], arguments[2]);
-    if (!optionsEnded && arguments.size() == 1) {
-        if (arguments[0] == u"--help" || arguments[0] == u"-h") {
-            std::cout << Usage;
-            return 0;
-        }
-        if (arguments[0] == u"--jsonl")
-            return AnswerJsonLines();
-    }
-    std::cerr << Usage;
-    return 2;
+    return CloseStandardOutput(Run(Arguments(argc, argv)));
 }

@@ -122,6 +122,7 @@ TEST_F(EnvironmentChoiceTest, FirstVariableSetAndNotEmptyChoosesTheLocale) {
         const char* lcNumeric;
         const char* lang;
         NumberSeparators expected;
+        const char* unavailable = "";
     };
     const Case cases[] = {
         {"pt_BR.UTF-8", "en_US.UTF-8", "en_US.UTF-8", Brazilian},
@@ -131,14 +132,37 @@ TEST_F(EnvironmentChoiceTest, FirstVariableSetAndNotEmptyChoosesTheLocale) {
         {nullptr, "", "pt_BR.UTF-8", Brazilian},
         {nullptr, nullptr, "pt_BR.UTF-8", Brazilian},
         {nullptr, nullptr, nullptr, Defaults},
+        // The chosen locale is missing: the defaults, and its name for the user to be told, even
+        // when a later variable names one that exists.
+        {"xx_Nowhere.UTF-8", "pt_BR.UTF-8", "pt_BR.UTF-8", Defaults, "xx_Nowhere.UTF-8"},
+        {nullptr, nullptr, "xx_Nowhere", Defaults, "xx_Nowhere"},
+        {"POSIX.UTF-8", nullptr, nullptr, Defaults},
     };
     for (const Case& c : cases) {
         Choose(c.lcAll, c.lcNumeric, c.lang);
-        EXPECT_EQ(ReadUserNumberSeparators(), c.expected)
+        const UserNumberSeparators reading = ReadUserNumberSeparators();
+        EXPECT_EQ(reading.Marks, c.expected)
             << "LC_ALL=" << (c.lcAll ? c.lcAll : "(unset)")
             << " LC_NUMERIC=" << (c.lcNumeric ? c.lcNumeric : "(unset)")
             << " LANG=" << (c.lang ? c.lang : "(unset)");
+        EXPECT_EQ(reading.UnavailableLocale, c.unavailable)
+            << "LC_ALL=" << (c.lcAll ? c.lcAll : "(unset)");
     }
+}
+
+TEST_F(EnvironmentChoiceTest, WarningFollowsTheMarksInForce) {
+    Choose("xx_Nowhere.UTF-8", nullptr, nullptr);
+    RefreshNumberSeparators();
+    EXPECT_EQ(UnavailableLocaleWarning(),
+              "locale 'xx_Nowhere.UTF-8' is not available; using '.' and ','");
+    EXPECT_EQ(CurrentNumberSeparators(), Defaults);
+
+    // Told again only when read again, like the marks.
+    Choose("pt_BR.UTF-8", nullptr, nullptr);
+    EXPECT_NE(UnavailableLocaleWarning(), "");
+    RefreshNumberSeparators();
+    EXPECT_EQ(UnavailableLocaleWarning(), "");
+    EXPECT_EQ(CurrentNumberSeparators(), Brazilian);
 }
 
 TEST_F(EnvironmentChoiceTest, RefreshMakesTheNextCalculationUseTheNewChoice) {

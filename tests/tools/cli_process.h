@@ -31,15 +31,25 @@ inline std::string CliCommand() {
     return command != nullptr ? command : PENDULIX_CLI;
 }
 
-// `arguments` are passed through the shell, already quoted by the caller.
-inline CliRun RunCli(const std::string& arguments, const std::string& input = "") {
+// Files to connect in place of the test's own, such as /dev/full for standard output.
+struct CliFiles {
+    std::string input;
+    std::string output;
+};
+
+// `arguments` are passed through the shell, already quoted by the caller. With `files.output`,
+// `out` stays empty.
+inline CliRun RunCli(const std::string& arguments, const std::string& input = "",
+                     const CliFiles& files = {}) {
     const auto folder = std::filesystem::temp_directory_path() /
                         ("pendulix-cli-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     { std::ofstream(folder / "in", std::ios::binary) << input; }
-    const std::string command = CliCommand() + " " + arguments + " <" + (folder / "in").string() +
-                                " >" + (folder / "out").string() + " 2>" +
-                                (folder / "err").string();
+    const std::string command = CliCommand() + " " + arguments + " <" +
+                                (files.input.empty() ? (folder / "in").string() : files.input) +
+                                " >" +
+                                (files.output.empty() ? (folder / "out").string() : files.output) +
+                                " 2>" + (folder / "err").string();
     const int status = std::system(command.c_str());
     CliRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(folder / "out"),
                ReadFile(folder / "err")};

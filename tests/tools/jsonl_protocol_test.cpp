@@ -101,35 +101,5 @@ TEST(JsonlProtocol, TheRealToolAnswersOneLinePerLineWhateverItReads) {
     EXPECT_EQ(answers[5].at("error"), "BadRequest");
 }
 
-TEST(CommandLine, CalculatesReportsAndExplainsItsUsage) {
-    const struct {
-        const char* arguments;
-        int exitCode;
-        const char* out;
-        const char* err;
-    } cases[] = {
-        {"4 1500 3000", 0, "1,125,000.00\n", ""},
-        {"-2 3 4", 0, "-6.00\n", ""},
-        {"0 5 2", 1, "", "Floating point division by zero.\n"},
-        {"abc 1 1", 1, "", "'abc' is not a valid floating point value.\n"},
-        {"'' 5 2", 1, "", "'' is not a valid floating point value.\n"},
-        {"' 1,5 ' 1 1", 1, "", "' 1,5 ' is not a valid floating point value.\n"},
-        {"1 1e4000 1e1000", 1, "", "Floating point overflow.\n"},
-    };
-    for (const auto& c : cases) {
-        const CliRun run = RunCli(c.arguments);
-        EXPECT_EQ(RunCli(std::string("-- ") + c.arguments).out, run.out) << c.arguments;
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
-        EXPECT_EQ(run.out, c.out) << c.arguments;
-        EXPECT_EQ(run.err, c.err) << c.arguments;
-    }
-    for (const char* wrong : {"", "1 2", "1 2 3 4", "--bogus"}) {
-        const CliRun run = RunCli(wrong);
-        EXPECT_EQ(run.exitCode, 2) << wrong;
-        EXPECT_NE(run.err.find("Usage: pendulix-cli [--] A B C"), std::string::npos) << wrong;
-    }
-    EXPECT_EQ(RunCli("--help").exitCode, 0);
-}
-
 }  // namespace
 }  // namespace pendulix
