@@ -5,6 +5,7 @@
 #include <pendulix/result_formatter.h>
 
 #include "extended_hex.h"
+#include "round_to_decimal.h"
 
 namespace pendulix {
 namespace {

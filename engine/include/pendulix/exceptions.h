@@ -46,6 +46,5 @@ inline constexpr std::u16string_view InvalidFloatValueTemplate =
 inline constexpr std::u16string_view InvalidOpMessage = u"Invalid floating point operation";
 inline constexpr std::u16string_view ZeroDivideMessage = u"Floating point division by zero";
 inline constexpr std::u16string_view OverflowMessage = u"Floating point overflow";
-inline constexpr std::u16string_view UnderflowMessage = u"Floating point underflow";
 
 }  // namespace pendulix

@@ -9,27 +9,12 @@
 //   ResultToText(1.5e18) -> "1.5E18"          ResultToText(+inf) -> "INF"
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "extended.h"
 #include "number_separators.h"
 
 namespace pendulix {
-
-inline constexpr std::u16string_view ResultMask = u"###,##0.00";
-
-struct RoundedDecimal {
-    std::string DigitString;  // up to 18 ASCII digits, never ending in '0'; empty for zero
-    int PointPosition = 0;    // the value is 0.DigitString × 10^PointPosition
-    bool IsNegative = false;  // only ever true when DigitString is not empty
-
-    friend bool operator==(const RoundedDecimal&, const RoundedDecimal&) = default;
-};
-
-// decimals = nullopt means unlimited. `value` must be finite and normal.
-//   RoundToDecimal(1234.5, 18, 2) -> {"12345", 4, false}
-RoundedDecimal RoundToDecimal(Extended value, int significantDigits, std::optional<int> decimals);
 
 // Total: every encoding gives a text and nothing is raised.
 std::u16string ResultToText(Extended value, NumberSeparators separators);
