@@ -10,6 +10,7 @@
 #include <pendulix/calculate.h>
 #include <pendulix/entry_text_parser.h>
 #include <pendulix/exceptions.h>
+#include <pendulix/extended_hex.h>
 #include <pendulix/result_formatter.h>
 
 #include "text_encoding.h"
@@ -128,20 +129,10 @@ char16_t OptionalMarkField(const json& request, const char* name, char16_t inFor
 }
 
 Extended HexField(const json& request) {
-    const std::u16string hex = StringField(request, "hex");
-    const std::string ascii = Utf16ToUtf8(hex);
-    const std::optional<unsigned> signExponent =
-        ascii.size() == 21 && ascii[4] == ' ' ? HexValue(ascii.substr(0, 4)) : std::nullopt;
-    std::uint64_t significand = 0;
-    const char* digits = ascii.data() + 5;
-    const auto parsed = ascii.size() == 21
-                            ? std::from_chars(digits, digits + 16, significand, 16)
-                            : std::from_chars_result{nullptr, std::errc::invalid_argument};
-    if (!signExponent || parsed.ec != std::errc() || parsed.ptr != digits + 16 ||
-        ascii.find_first_of("+-") != std::string::npos) {
+    const std::optional<Extended> value = FromHex(Utf16ToUtf8(StringField(request, "hex")));
+    if (!value)
         throw BadRequest("field \"hex\" must read \"SSSS MMMMMMMMMMMMMMMM\" in hexadecimal");
-    }
-    return {static_cast<std::uint16_t>(*signExponent), significand};
+    return *value;
 }
 
 std::string Success(const char* field, const std::string& literal) {
@@ -161,7 +152,7 @@ std::string Answer(const json& request, NumberSeparators marksInForce) {
         if (op == "parse") {
             const std::u16string text = StringField(request, "text");
             const Extended value = ParseEntryText(text, {MarkField(request, "decimal"), u','});
-            return Success("hex", '"' + ExtendedToHex(value) + '"');
+            return Success("hex", '"' + ToHex(value) + '"');
         }
         if (op == "format") {
             const Extended value = HexField(request);
@@ -191,16 +182,6 @@ std::string Answer(const json& request, NumberSeparators marksInForce) {
 }
 
 }  // namespace
-
-std::string ExtendedToHex(Extended value) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string hex(21, ' ');
-    for (int i = 0; i < 4; ++i)
-        hex[i] = digits[(value.SignExponent >> (12 - 4 * i)) & 0xF];
-    for (int i = 0; i < 16; ++i)
-        hex[5 + i] = digits[(value.Significand >> (60 - 4 * i)) & 0xF];
-    return hex;
-}
 
 std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInForce) {
     try {

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include <pendulix/extended.h>
 #include <pendulix/number_separators.h>
 
 namespace pendulix::tools {
@@ -24,8 +23,5 @@ std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInFor
 // Answers every line of `in` on `out`, one line each, in order, flushed after each; the marks in
 // force are asked for anew for every request. A trailing carriage return is not part of a line.
 void AnswerRequestLines(std::istream& in, std::ostream& out, NumberSeparators (*marksInForce)());
-
-// "SSSS MMMMMMMMMMMMMMMM": the sign-and-exponent field and the significand in upper-case hex.
-std::string ExtendedToHex(Extended value);
 
 }  // namespace pendulix::tools

@@ -6,7 +6,7 @@
 #include <pendulix/entry_text_parser.h>
 #include <pendulix/exceptions.h>
 
-#include "extended_hex.h"
+#include "hex_literal.h"
 
 namespace pendulix {
 namespace {

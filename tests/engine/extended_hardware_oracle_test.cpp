@@ -13,7 +13,7 @@
 
 #include <pendulix/extended.h>
 
-#include "extended_hex.h"
+#include "hex_literal.h"
 #include "x87_hardware.h"
 
 namespace pendulix {

@@ -4,7 +4,7 @@
 
 #include <pendulix/result_formatter.h>
 
-#include "extended_hex.h"
+#include "hex_literal.h"
 #include "round_to_decimal.h"
 
 namespace pendulix {
