@@ -28,11 +28,7 @@ using nlohmann::json;
 constexpr char32_t FirstStandIn = 0x10F800;
 
 void AppendStandIn(std::string& out, unsigned surrogate) {
-    const char32_t codePoint = FirstStandIn + (surrogate - 0xD800);
-    out += static_cast<char>(0xF0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    AppendUtf8(out, FirstStandIn + (surrogate - 0xD800));
 }
 
 std::optional<unsigned> HexValue(std::string_view digits) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -204,9 +205,19 @@ TEST(ParseEntryText, RejectionQuotesTheWholeTextUnchanged) {
     }
 }
 
-TEST(ParseEntryText, IsAnEConvertErrorDerivedFromException) {
-    EXPECT_THROW(ParseEntryText(u"x", Point), Exception);
-    EXPECT_EQ(ToHex(ParseEntryText(u"12", Point)), Twelve);
+// The report is an EConvertError, and a caller that knows only std::exception still reads the
+// rejected text in what().
+TEST(ParseEntryText, RejectionIsAnEConvertErrorReadableAsAStdException) {
+    EXPECT_THROW(ParseEntryText(u"abc", Point), EConvertError);
+    try {
+        ParseEntryText(u"abc", Point);
+        ADD_FAILURE() << "«abc» was accepted";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "'abc' is not a valid floating point value");
+        const auto* report = dynamic_cast<const Exception*>(&error);
+        ASSERT_NE(report, nullptr);
+        EXPECT_STREQ(report->ClassName(), "EConvertError");
+    }
 }
 
 }  // namespace
