@@ -147,13 +147,14 @@ std::string Answer(const json& request, NumberSeparators marksInForce) {
     try {
         if (op == "parse") {
             const std::u16string text = StringField(request, "text");
-            const Extended value = ParseEntryText(text, {MarkField(request, "decimal"), u','});
+            const Extended value = ParseEntryText(
+                text, {.DecimalMark = MarkField(request, "decimal"), .GroupingMark = u','});
             return Success("hex", '"' + ToHex(value) + '"');
         }
         if (op == "format") {
             const Extended value = HexField(request);
-            const NumberSeparators marks{MarkField(request, "decimal"),
-                                         MarkField(request, "grouping")};
+            const NumberSeparators marks{.DecimalMark = MarkField(request, "decimal"),
+                                         .GroupingMark = MarkField(request, "grouping")};
             return Success("text", JsonStringLiteral(ResultToText(value, marks)));
         }
         if (op == "separators") {
@@ -167,8 +168,8 @@ std::string Answer(const json& request, NumberSeparators marksInForce) {
             const std::u16string b = StringField(request, "b");
             const std::u16string c = StringField(request, "c");
             const NumberSeparators marks{
-                OptionalMarkField(request, "decimal", marksInForce.DecimalMark),
-                OptionalMarkField(request, "grouping", marksInForce.GroupingMark)};
+                .DecimalMark = OptionalMarkField(request, "decimal", marksInForce.DecimalMark),
+                .GroupingMark = OptionalMarkField(request, "grouping", marksInForce.GroupingMark)};
             return Success("text", JsonStringLiteral(CalculateFourthProportional(a, b, c, marks)));
         }
     } catch (const Exception& error) {

@@ -75,7 +75,8 @@ TEST(JsonlProtocol, AnswersEachOp) {
     EXPECT_EQ(Answer(R"({"op":"calc","a":"0","b":"5","c":"2","decimal":".","grouping":","})"),
               R"({"ok":false,"error":"EZeroDivide","message":"Floating point division by zero"})");
     // Marks a calc request leaves out are the marks in force.
-    EXPECT_EQ(AnswerRequestLine(R"({"op":"calc","a":"4","b":"1500","c":"3000"})", {u',', u'.'}),
+    EXPECT_EQ(AnswerRequestLine(R"({"op":"calc","a":"4","b":"1500","c":"3000"})",
+                                {.DecimalMark = u',', .GroupingMark = u'.'}),
               R"({"ok":true,"text":"1.125.000,00"})");
 }
 

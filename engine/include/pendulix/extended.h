@@ -40,6 +40,8 @@ struct Extended {
         return ExponentField() != 0 && (Significand & IntegerBit) == 0;
     }
 
+    // The same encoding, bit for bit; not the numeric comparison of the hardware: +0 and -0
+    // differ, a NaN equals itself, and two NaNs differ when their bits do.
     friend constexpr bool operator==(Extended, Extended) = default;
 
     static constexpr Extended FromParts(bool negative, std::uint16_t exponentField,

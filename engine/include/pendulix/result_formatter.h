@@ -5,8 +5,9 @@
 // halfway cases rounded away from zero. Results of 10^18 or more after rounding are written in a
 // scientific form with at most 15 significant digits.
 //   ResultToText(2.675 nearest) -> "2.68"     ResultToText(0.125) -> "0.13"
-//   ResultToText(-0.004) -> "0.00"            ResultToText(1234567.891, ',' '.') -> "1.234.567,89"
-//   ResultToText(1.5e18) -> "1.5E18"          ResultToText(+inf) -> "INF"
+//   ResultToText(-0.004) -> "0.00"            ResultToText(1.5e18) -> "1.5E18"
+//   ResultToText(1234567.891, {.DecimalMark = u',', .GroupingMark = u'.'}) -> "1.234.567,89"
+//   ResultToText(+inf) -> "INF"
 #pragma once
 
 #include <string>
