@@ -13,12 +13,6 @@
 
 #include "read_number_separators.h"
 
-// Read by the leak checker of a sanitizer build: glibc's newlocale does not free the search list
-// it builds from LOCPATH (seen with glibc 2.36), and these tests set LOCPATH.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:argz_add_sep\nleak:argz_create_sep\n";
-}
-
 namespace pendulix {
 
 void PrintTo(NumberSeparators marks, std::ostream* out) {

@@ -86,7 +86,7 @@ TEST(JsonlProtocol, TheRealToolAnswersOneLinePerLineWhateverItReads) {
         "garbage\n\n{\"op\":\"parse\",\"text\":\"" + megabyteOfDigits +
         "\",\"decimal\":\".\"}\r\n{\"op\":\"calc\",\"a\":\"4\",\"b\":\"1500\",\"c\":\"3000\","
         "\"decimal\":\".\",\"grouping\":\",\"}\n[[[[[[[[[[[[[[[[[[[[\n\x01\x02\xff\n";
-    const CliRun run = RunCli("--jsonl", input);
+    const CliRun run = RunCli({"--jsonl"}, input);
     EXPECT_EQ(run.exitCode, 0);
     std::istringstream lines(run.out);
     std::vector<json> answers;
@@ -103,33 +103,39 @@ TEST(JsonlProtocol, TheRealToolAnswersOneLinePerLineWhateverItReads) {
 }
 
 TEST(CommandLine, CalculatesReportsAndExplainsItsUsage) {
+    using Arguments = std::vector<std::string>;
     const struct {
-        const char* arguments;
+        Arguments arguments;
         int exitCode;
         const char* out;
         const char* err;
     } cases[] = {
-        {"4 1500 3000", 0, "1,125,000.00\n", ""},
-        {"-2 3 4", 0, "-6.00\n", ""},
-        {"0 5 2", 1, "", "Floating point division by zero.\n"},
-        {"abc 1 1", 1, "", "'abc' is not a valid floating point value.\n"},
-        {"'' 5 2", 1, "", "'' is not a valid floating point value.\n"},
-        {"' 1,5 ' 1 1", 1, "", "' 1,5 ' is not a valid floating point value.\n"},
-        {"1 1e4000 1e1000", 1, "", "Floating point overflow.\n"},
+        {{"4", "1500", "3000"}, 0, "1,125,000.00\n", ""},
+        {{"-2", "3", "4"}, 0, "-6.00\n", ""},
+        {{"0", "5", "2"}, 1, "", "Floating point division by zero.\n"},
+        {{"abc", "1", "1"}, 1, "", "'abc' is not a valid floating point value.\n"},
+        {{"", "5", "2"}, 1, "", "'' is not a valid floating point value.\n"},
+        {{" 1,5 ", "1", "1"}, 1, "", "' 1,5 ' is not a valid floating point value.\n"},
+        {{"1", "1e4000", "1e1000"}, 1, "", "Floating point overflow.\n"},
     };
     for (const auto& c : cases) {
+        const std::string shown = testing::PrintToString(c.arguments);
         const CliRun run = RunCli(c.arguments);
-        EXPECT_EQ(RunCli(std::string("-- ") + c.arguments).out, run.out) << c.arguments;
-        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
-        EXPECT_EQ(run.out, c.out) << c.arguments;
-        EXPECT_EQ(run.err, c.err) << c.arguments;
+        Arguments afterDashes{"--"};
+        afterDashes.insert(afterDashes.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(RunCli(afterDashes).out, run.out) << shown;
+        EXPECT_EQ(run.exitCode, c.exitCode) << shown;
+        EXPECT_EQ(run.out, c.out) << shown;
+        EXPECT_EQ(run.err, c.err) << shown;
     }
-    for (const char* wrong : {"", "1 2", "1 2 3 4", "--bogus"}) {
+    for (const Arguments& wrong :
+         {Arguments{}, Arguments{"1", "2"}, Arguments{"1", "2", "3", "4"}, Arguments{"--bogus"}}) {
         const CliRun run = RunCli(wrong);
-        EXPECT_EQ(run.exitCode, 2) << wrong;
-        EXPECT_NE(run.err.find("Usage: pendulix-cli [--] A B C"), std::string::npos) << wrong;
+        EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(wrong);
+        EXPECT_NE(run.err.find("Usage: pendulix-cli [--] A B C"), std::string::npos)
+            << testing::PrintToString(wrong);
     }
-    EXPECT_EQ(RunCli("--help").exitCode, 0);
+    EXPECT_EQ(RunCli({"--help"}).exitCode, 0);
 }
 
 }  // namespace
