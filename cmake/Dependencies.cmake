@@ -27,11 +27,17 @@ endif()
 
 include(GoogleTest)
 
-# Registers a GoogleTest program. Natively each test is discovered on its own; under an emulator
-# the program runs as one test, so that wine starts once.
+# Registers a GoogleTest program; extra arguments (PROPERTIES ...) go to its tests. Natively each
+# test is discovered on its own; under an emulator the program runs as one test, so that wine
+# starts once, and that test is labelled wine as well.
 function(pendulix_add_gtest target)
   if(CMAKE_CROSSCOMPILING)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
     add_test(NAME ${target} COMMAND ${target})
+    if(arg_PROPERTIES)
+      set_tests_properties(${target} PROPERTIES ${arg_PROPERTIES})
+    endif()
+    set_property(TEST ${target} APPEND PROPERTY LABELS wine)
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 ${ARGN})
   endif()

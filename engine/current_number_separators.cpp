@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include <pendulix/current_number_separators.h>
 
 #include "read_number_separators.h"
@@ -6,26 +8,38 @@ namespace pendulix {
 
 namespace {
 
-// Read on first use, so no caller can see a value that was never read. Reading and replacing
-// happen on the one thread that also parses and formats, so a refresh can never fall in the middle
-// of a calculation; it assigns both marks, and what became of the chosen locale, at once.
-UserNumberSeparators& MarksInForce() {
-    static UserNumberSeparators marks = ReadUserNumberSeparators();
+// Read on first use, so no caller can see a value that was never read. Any thread may read or
+// refresh: the marks and what became of the chosen locale are guarded as a whole, so a reader
+// sees one reading, never one mark of the old reading and one of the new.
+struct GuardedMarks {
+    std::mutex Guard;
+    UserNumberSeparators Reading = ReadUserNumberSeparators();
+};
+
+GuardedMarks& MarksInForce() {
+    static GuardedMarks marks;
     return marks;
 }
 
 // The reading at start-up, before main: the marks are those of the settings the program started
 // with, even when nothing asks for them until much later.
-[[maybe_unused]] const NumberSeparators startUpReading = MarksInForce().Marks;
+[[maybe_unused]] const GuardedMarks& startUpReading = MarksInForce();
 
 }  // namespace
 
 NumberSeparators CurrentNumberSeparators() {
-    return MarksInForce().Marks;
+    GuardedMarks& marks = MarksInForce();
+    const std::lock_guard lock(marks.Guard);
+    return marks.Reading.Marks;
 }
 
 std::string UnavailableLocaleWarning() {
-    const std::string& locale = MarksInForce().UnavailableLocale;
+    std::string locale;
+    {
+        GuardedMarks& marks = MarksInForce();
+        const std::lock_guard lock(marks.Guard);
+        locale = marks.Reading.UnavailableLocale;
+    }
     if (locale.empty())
         return {};
     return "locale '" + locale + "' is not available; using '" +
@@ -34,9 +48,11 @@ std::string UnavailableLocaleWarning() {
 }
 
 void RefreshNumberSeparators() {
-    UserNumberSeparators& marks = MarksInForce();
+    GuardedMarks& marks = MarksInForce();
+    // Reading under the guard too keeps concurrent refreshes in order: the last one wins.
+    const std::lock_guard lock(marks.Guard);
     AdoptUserDefaultLocale();
-    marks = ReadUserNumberSeparators();
+    marks.Reading = ReadUserNumberSeparators();
 }
 
 }  // namespace pendulix

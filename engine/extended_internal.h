@@ -108,7 +108,7 @@ inline Unpacked UnpackNormalised(Extended value) {
 }
 
 inline bool IsSignalingNaN(Extended value) {
-    return value.IsNaN() && (value.Significand & 0x4000000000000000ULL) == 0;
+    return value.IsNaN() && (value.Significand & Extended::QuietNaNBit) == 0;
 }
 
 // The NaN (or the invalid fault) an operation with a NaN or unsupported operand gives,
@@ -126,11 +126,8 @@ Flagged<Extended> PropagateNaN(Extended a);
 Flagged<Extended> RoundPack(bool sign, std::int32_t exponent, std::uint64_t significand,
                             std::uint64_t extra);
 
-}  // namespace pendulix::internal
-
-namespace pendulix::internal {
-
-// The magnitude of a finite non-zero operand rounded to an integer, ties to even.
+// The magnitude of a finite non-zero operand rounded to an integer, ties to even; the common
+// core of RoundToIntegral and ToInt64.
 struct IntegerMagnitude {
     std::uint64_t Magnitude;
     bool TooLarge;  // 2^64 or more; Magnitude is then of no use

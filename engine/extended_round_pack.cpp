@@ -60,34 +60,4 @@ Flagged<Extended> RoundPack(bool sign, std::int32_t exponent, std::uint64_t sign
     return {Extended::FromParts(sign, static_cast<std::uint16_t>(exponent), significand), faults};
 }
 
-Flagged<Extended> PropagateNaN(Extended a, Extended b) {
-    if (a.IsUnsupported() || b.IsUnsupported())
-        return {Extended::DefaultNaN(), FaultInvalid};
-    const FloatFaults faults = (IsSignalingNaN(a) || IsSignalingNaN(b)) ? FaultInvalid : FaultNone;
-    constexpr std::uint64_t quietBit = 0x4000000000000000ULL;
-    if (!a.IsNaN())
-        return {{b.SignExponent, b.Significand | quietBit}, faults};
-    if (!b.IsNaN())
-        return {{a.SignExponent, a.Significand | quietBit}, faults};
-    // A quiet NaN wins over a signalling one; of two of the same kind, the larger significand.
-    if (IsSignalingNaN(a) != IsSignalingNaN(b)) {
-        const Extended quiet = IsSignalingNaN(a) ? b : a;
-        return {quiet, faults};
-    }
-    const std::uint64_t quietA = a.Significand | quietBit, quietB = b.Significand | quietBit;
-    if (quietA != quietB) {
-        return quietA > quietB ? Flagged<Extended>{{a.SignExponent, quietA}, faults}
-                               : Flagged<Extended>{{b.SignExponent, quietB}, faults};
-    }
-    // Equal significands: the positive one.
-    return {{static_cast<std::uint16_t>(a.SignExponent & b.SignExponent), quietA}, faults};
-}
-
-Flagged<Extended> PropagateNaN(Extended a) {
-    if (a.IsUnsupported())
-        return {Extended::DefaultNaN(), FaultInvalid};
-    return {{a.SignExponent, a.Significand | 0x4000000000000000ULL},
-            IsSignalingNaN(a) ? FaultInvalid : FaultNone};
-}
-
 }  // namespace pendulix::internal

@@ -24,7 +24,8 @@ NumberSeparators ReadNumberSeparators(unsigned long locale);
 // Both marks of a locale named as in LC_ALL ("pt_BR.UTF-8"), converted from the locale's codeset.
 // "C", "POSIX" and their codeset variants ("C.UTF-8") mean no regional format was chosen and give
 // the defaults, as does a name the system has no locale for.
-//   ReadNumberSeparators("de_DE.UTF-8") -> {',', '.'}     ReadNumberSeparators("C") -> {'.', ','}
+//   ReadNumberSeparators("de_DE.UTF-8") -> {.DecimalMark = ',', .GroupingMark = '.'}
+//   ReadNumberSeparators("C") -> {.DecimalMark = '.', .GroupingMark = ','}
 NumberSeparators ReadNumberSeparators(const std::string& localeName);
 #endif
 

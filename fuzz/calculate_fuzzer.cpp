@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pendulix;
     fuzz::FuzzInput input(data, size);
-    const NumberSeparators marks{input.Unit(), input.Unit()};
+    const NumberSeparators marks{.DecimalMark = input.Unit(), .GroupingMark = input.Unit()};
     const std::u16string a = input.Text(), b = input.Text(), c = input.Text();
     try {
         const std::u16string text = CalculateFourthProportional(a, b, c, marks);

@@ -88,7 +88,7 @@ bool IsScientificForm(const std::u16string& text, NumberSeparators marks) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::FuzzInput input(data, size);
     const Extended value = input.Encoding();
-    const NumberSeparators marks{input.Unit(), input.Unit()};
+    const NumberSeparators marks{.DecimalMark = input.Unit(), .GroupingMark = input.Unit()};
     const std::u16string text = ResultToText(value, marks);
     const bool known = text == u"INF" || text == u"-INF" || text == u"NAN" ||
                        IsMaskForm(text, marks) || IsScientificForm(text, marks);

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace pendulix;
     fuzz::FuzzInput input(data, size);
-    const NumberSeparators marks{input.Unit(), input.Unit()};
+    const NumberSeparators marks{.DecimalMark = input.Unit(), .GroupingMark = input.Unit()};
     const std::u16string text = input.Text();
 
     const std::optional<Extended> value = TryParseEntryText(text, marks);

@@ -10,6 +10,7 @@
 #include <pendulix/calculate.h>
 #include <pendulix/entry_text_parser.h>
 #include <pendulix/exceptions.h>
+#include <pendulix/extended_hex.h>
 #include <pendulix/result_formatter.h>
 
 #include "text_encoding.h"
@@ -27,11 +28,7 @@ using nlohmann::json;
 constexpr char32_t FirstStandIn = 0x10F800;
 
 void AppendStandIn(std::string& out, unsigned surrogate) {
-    const char32_t codePoint = FirstStandIn + (surrogate - 0xD800);
-    out += static_cast<char>(0xF0 | (codePoint >> 18));
-    out += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (codePoint & 0x3F));
+    AppendUtf8(out, FirstStandIn + (surrogate - 0xD800));
 }
 
 std::optional<unsigned> HexValue(std::string_view digits) {
@@ -128,20 +125,10 @@ char16_t OptionalMarkField(const json& request, const char* name, char16_t inFor
 }
 
 Extended HexField(const json& request) {
-    const std::u16string hex = StringField(request, "hex");
-    const std::string ascii = Utf16ToUtf8(hex);
-    const std::optional<unsigned> signExponent =
-        ascii.size() == 21 && ascii[4] == ' ' ? HexValue(ascii.substr(0, 4)) : std::nullopt;
-    std::uint64_t significand = 0;
-    const char* digits = ascii.data() + 5;
-    const auto parsed = ascii.size() == 21
-                            ? std::from_chars(digits, digits + 16, significand, 16)
-                            : std::from_chars_result{nullptr, std::errc::invalid_argument};
-    if (!signExponent || parsed.ec != std::errc() || parsed.ptr != digits + 16 ||
-        ascii.find_first_of("+-") != std::string::npos) {
+    const std::optional<Extended> value = FromHex(Utf16ToUtf8(StringField(request, "hex")));
+    if (!value)
         throw BadRequest("field \"hex\" must read \"SSSS MMMMMMMMMMMMMMMM\" in hexadecimal");
-    }
-    return {static_cast<std::uint16_t>(*signExponent), significand};
+    return *value;
 }
 
 std::string Success(const char* field, const std::string& literal) {
@@ -160,13 +147,14 @@ std::string Answer(const json& request, NumberSeparators marksInForce) {
     try {
         if (op == "parse") {
             const std::u16string text = StringField(request, "text");
-            const Extended value = ParseEntryText(text, {MarkField(request, "decimal"), u','});
-            return Success("hex", '"' + ExtendedToHex(value) + '"');
+            const Extended value = ParseEntryText(
+                text, {.DecimalMark = MarkField(request, "decimal"), .GroupingMark = u','});
+            return Success("hex", '"' + ToHex(value) + '"');
         }
         if (op == "format") {
             const Extended value = HexField(request);
-            const NumberSeparators marks{MarkField(request, "decimal"),
-                                         MarkField(request, "grouping")};
+            const NumberSeparators marks{.DecimalMark = MarkField(request, "decimal"),
+                                         .GroupingMark = MarkField(request, "grouping")};
             return Success("text", JsonStringLiteral(ResultToText(value, marks)));
         }
         if (op == "separators") {
@@ -180,8 +168,8 @@ std::string Answer(const json& request, NumberSeparators marksInForce) {
             const std::u16string b = StringField(request, "b");
             const std::u16string c = StringField(request, "c");
             const NumberSeparators marks{
-                OptionalMarkField(request, "decimal", marksInForce.DecimalMark),
-                OptionalMarkField(request, "grouping", marksInForce.GroupingMark)};
+                .DecimalMark = OptionalMarkField(request, "decimal", marksInForce.DecimalMark),
+                .GroupingMark = OptionalMarkField(request, "grouping", marksInForce.GroupingMark)};
             return Success("text", JsonStringLiteral(CalculateFourthProportional(a, b, c, marks)));
         }
     } catch (const Exception& error) {
@@ -191,16 +179,6 @@ std::string Answer(const json& request, NumberSeparators marksInForce) {
 }
 
 }  // namespace
-
-std::string ExtendedToHex(Extended value) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string hex(21, ' ');
-    for (int i = 0; i < 4; ++i)
-        hex[i] = digits[(value.SignExponent >> (12 - 4 * i)) & 0xF];
-    for (int i = 0; i < 16; ++i)
-        hex[5 + i] = digits[(value.Significand >> (60 - 4 * i)) & 0xF];
-    return hex;
-}
 
 std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInForce) {
     try {

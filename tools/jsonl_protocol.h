@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include <pendulix/extended.h>
 #include <pendulix/number_separators.h>
 
 namespace pendulix::tools {
@@ -25,8 +24,5 @@ std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInFor
 // force are asked for anew for every request. A trailing carriage return is not part of a line.
 // Stops at the first answer that cannot be written, leaving `out` failed.
 void AnswerRequestLines(std::istream& in, std::ostream& out, NumberSeparators (*marksInForce)());
-
-// "SSSS MMMMMMMMMMMMMMMM": the sign-and-exponent field and the significand in upper-case hex.
-std::string ExtendedToHex(Extended value);
 
 }  // namespace pendulix::tools

@@ -1,16 +1,16 @@
-// Conversions between the engine's UTF-16 texts and the UTF-8 of terminals and JSON.
+// Text in the companion's streams and JSON: UTF-8 through the engine's conversions, and JSON
+// string literals that carry any UTF-16 code unit.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include <pendulix/utf8.h>
+
 namespace pendulix::tools {
 
-// Ill-formed UTF-8 becomes U+FFFD, one per offending byte.
-std::u16string Utf8ToUtf16(std::string_view text);
-
-// Lone surrogates become U+FFFD.
-std::string Utf16ToUtf8(std::u16string_view text);
+using pendulix::Utf16ToUtf8;
+using pendulix::Utf8ToUtf16;
 
 // A JSON string literal (quotes included) holding exactly these code units, lone surrogates
 // too: everything outside printable ASCII is written as a \uXXXX escape.

@@ -9,7 +9,7 @@
 namespace pendulix {
 namespace {
 
-constexpr NumberSeparators Comma{u',', u'.'};
+constexpr NumberSeparators Comma{.DecimalMark = u',', .GroupingMark = u'.'};
 
 struct CalculationCase {
     std::u16string a, b, c;
@@ -81,7 +81,8 @@ TEST(CalculateFourthProportional, ArithmeticFailuresShareTheirBaseClasses) {
 
 TEST(CalculateFourthProportional, ANulDecimalMarkIsWrittenButNeverRead) {
     const std::u16string text =
-        CalculateFourthProportional(u"-7", std::u16string(u"1\0.5", 4), u"1e6", {u'\0', u'\u2019'});
+        CalculateFourthProportional(u"-7", std::u16string(u"1\0.5", 4), u"1e6",
+                                    {.DecimalMark = u'\0', .GroupingMark = u'\u2019'});
     EXPECT_EQ(text, std::u16string(u"-142\u2019857\0"
                                    u"14",
                                    11));

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <optional>
 #include <string>
 
 #include <pendulix/entry_text_parser.h>
 #include <pendulix/exceptions.h>
 
-#include "extended_hex.h"
+#include "hex_literal.h"
 
 namespace pendulix {
 namespace {
 
-constexpr NumberSeparators Point{u'.', u','};
-constexpr NumberSeparators Comma{u',', u'.'};
+constexpr NumberSeparators Point{.DecimalMark = u'.', .GroupingMark = u','};
+constexpr NumberSeparators Comma{.DecimalMark = u',', .GroupingMark = u'.'};
 
 std::u16string Repeat(char16_t c, std::size_t count) {
     return std::u16string(count, c);
@@ -105,10 +106,10 @@ TEST(ParseEntryText, DecimalMarkAndGroupingMarks) {
         {u"1.000,5", Point, {}},
         {u"1.000,5", Comma, {}},
         // The mark is looked for only right after the integer digits, whatever it is.
-        {u"e5", {u'e', u','}, "3FFE 8000000000000000"},
-        {u"1E5e2", {u'E', u','}, "4006 9600000000000000"},
-        {u"5 ", {u' ', u','}, "4001 A000000000000000"},
-        {u"2\u00B75", {u'\u00B7', u','}, "4000 A000000000000000"},
+        {u"e5", {.DecimalMark = u'e', .GroupingMark = u','}, "3FFE 8000000000000000"},
+        {u"1E5e2", {.DecimalMark = u'E', .GroupingMark = u','}, "4006 9600000000000000"},
+        {u"5 ", {.DecimalMark = u' ', .GroupingMark = u','}, "4001 A000000000000000"},
+        {u"2\u00B75", {.DecimalMark = u'\u00B7', .GroupingMark = u','}, "4000 A000000000000000"},
         // Characters outside ASCII never read as digits, signs or blanks.
         {u"\u0661862", Point, {}},
         {u"7E\u20130", Point, {}},
@@ -121,7 +122,7 @@ TEST(ParseEntryText, DecimalMarkAndGroupingMarks) {
 }
 
 TEST(ParseEntryText, TextEndsAtTheFirstNul) {
-    const NumberSeparators nulMark{u'\0', u','};
+    const NumberSeparators nulMark{.DecimalMark = u'\0', .GroupingMark = u','};
     const ParseCase cases[] = {
         {std::u16string(u"-97714E9\0"
                         u"1",
@@ -204,9 +205,19 @@ TEST(ParseEntryText, RejectionQuotesTheWholeTextUnchanged) {
     }
 }
 
-TEST(ParseEntryText, IsAnEConvertErrorDerivedFromException) {
-    EXPECT_THROW(ParseEntryText(u"x", Point), Exception);
-    EXPECT_EQ(ToHex(ParseEntryText(u"12", Point)), Twelve);
+// The report is an EConvertError, and a caller that knows only std::exception still reads the
+// rejected text in what().
+TEST(ParseEntryText, RejectionIsAnEConvertErrorReadableAsAStdException) {
+    EXPECT_THROW(ParseEntryText(u"abc", Point), EConvertError);
+    try {
+        ParseEntryText(u"abc", Point);
+        ADD_FAILURE() << "«abc» was accepted";
+    } catch (const std::exception& error) {
+        EXPECT_STREQ(error.what(), "'abc' is not a valid floating point value");
+        const auto* report = dynamic_cast<const Exception*>(&error);
+        ASSERT_NE(report, nullptr);
+        EXPECT_STREQ(report->ClassName(), "EConvertError");
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The software extended real against the x87's own 80-bit arithmetic, which runs here with a
 // 64-bit significand and rounding to nearest: random operands over the whole range, denormals,
-// operands whose results are exact ties, near overflow and near underflow. Bits and fault flags
-// must agree. Where long double is not the 80-bit format the test reports itself skipped.
+// operands whose results are exact ties, quotients just above a tie, near overflow and near
+// underflow. Bits and fault flags must agree. Where long double is not the 80-bit format the
+// test reports itself skipped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,8 @@
 
 #include <pendulix/extended.h>
 
-#include "extended_hex.h"
+#include "extended_internal.h"
+#include "hex_literal.h"
 #include "x87_hardware.h"
 
 namespace pendulix {
@@ -133,6 +135,49 @@ class OperandSource {
                        Significand() | 1)};
     }
 
+    // A division whose exact quotient lies just above a tie: the 64 quotient bits after the kept
+    // ones are exactly 1000...0 and a remainder is still left, so the quotient must round up to
+    // `RoundedSignificand`. Only the remainder tells it from a tie, which would round to even.
+    struct QuotientAboveTie {
+        Extended Dividend, Divisor;
+        std::uint64_t RoundedSignificand;
+    };
+    QuotientAboveTie DivisionJustAboveATie() {
+        for (;;) {
+            // With an odd divisor significand B and t = -1/B modulo 2^64, the dividend
+            // significand A = (B·(2^64 + t) + 1) / 2^64 (or half of it, when that does not fit)
+            // gives A·2^127 = B·(Q·2^64 + 2^63) + 2^63 with Q = 2^63 + (t - 1)/2: the kept
+            // quotient Q, then exactly one half, then a remainder of 2^63.
+            const std::uint64_t sigB = Significand() | 1;
+            std::uint64_t inverse = sigB;  // Newton's iteration doubles the correct low bits
+            for (int step = 0; step < 5; ++step)
+                inverse *= 2 - sigB * inverse;
+            const std::uint64_t t = 0 - inverse;
+            const std::uint64_t carry = internal::Multiply64To128(sigB, t).High + 1;
+            std::uint64_t sigA;
+            int extraExponent;
+            if (carry < 0 - sigB) {
+                sigA = sigB + carry;
+                extraExponent = 0;
+            } else if (carry % 2 == 1) {
+                sigA = (carry >> 1) + (sigB >> 1) + 1;  // (carry + sigB) / 2, below sigB
+                extraExponent = 1;
+            } else {
+                continue;
+            }
+            // The quotient's exponent field anywhere in the normal range.
+            const int expZ = 1 + static_cast<int>(Bits(15) % 0x7FFE);
+            const int expB = 1 + static_cast<int>(Bits(15) % 0x7FFE);
+            const int expA = expZ + expB - Extended::ExponentBias + extraExponent;
+            if (expA < 1 || expA > 0x7FFE)
+                continue;
+            const bool signA = Bits(1), signB = Bits(1);
+            return {Extended::FromParts(signA, static_cast<std::uint16_t>(expA), sigA),
+                    Extended::FromParts(signB, static_cast<std::uint16_t>(expB), sigB),
+                    Extended::IntegerBit + (t >> 1) + 1};
+        }
+    }
+
   private:
     std::uint64_t Bits(int count) { return count == 0 ? 0 : random_() >> (64 - count); }
     std::uint64_t Significand() { return Extended::IntegerBit | Bits(63); }
@@ -202,6 +247,23 @@ TEST(ExtendedAgainstHardware, ExactTies) {
         }
     }
     EXPECT_EQ(failures, 0);
+}
+
+TEST(ExtendedAgainstHardware, QuotientsJustAboveATie) {
+    if (!HardwareIsX87Extended)
+        GTEST_SKIP() << "long double is not the 80-bit extended format here";
+    OperandSource source(6151);
+    int failures = 0, notRoundedUp = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const auto [dividend, divisor, roundedSignificand] = source.DivisionJustAboveATie();
+        ExpectSameAsHardware(Operation::Divide, dividend, divisor, failures);
+        // The hardware confirms that each case is what it claims to be.
+        if (OnHardware(Operation::Divide, dividend, divisor).Value.Significand !=
+            roundedSignificand)
+            ++notRoundedUp;
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(notRoundedUp, 0);
 }
 
 TEST(ExtendedAgainstHardware, IntegerConversionNearHalves) {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "extended_hex.h"
+#include "hex_literal.h"
 
 namespace pendulix {
 namespace {

@@ -4,14 +4,15 @@
 
 #include <pendulix/result_formatter.h>
 
-#include "extended_hex.h"
+#include "hex_literal.h"
+#include "round_to_decimal.h"
 
 namespace pendulix {
 namespace {
 
-constexpr NumberSeparators Point{u'.', u','};
-constexpr NumberSeparators Comma{u',', u'.'};
-constexpr NumberSeparators CommaNoGrouping{u',', u'\0'};
+constexpr NumberSeparators Point{.DecimalMark = u'.', .GroupingMark = u','};
+constexpr NumberSeparators Comma{.DecimalMark = u',', .GroupingMark = u'.'};
+constexpr NumberSeparators CommaNoGrouping{.DecimalMark = u',', .GroupingMark = u'\0'};
 
 std::string Ascii(const std::u16string& text) {
     std::string out;
@@ -139,11 +140,15 @@ TEST(ResultToText, NonFiniteAndUnusualEncodings) {
 
 TEST(ResultToText, WritesAnyCodeUnitAsAMark) {
     const Extended value = Hex("C013 96B43F20C49BA5E3");  // -1234567.891
-    EXPECT_EQ(ResultToText(value, {u'\0', u'\u2019'}), std::u16string(u"-1\u2019234\u2019567\0"
-                                                                      u"89",
-                                                                      13));
-    EXPECT_EQ(ResultToText(value, {u'.', u'\u00A0'}), u"-1\u00A0234\u00A0567.89");
-    EXPECT_EQ(ResultToText(Hex("403B A688906BD8B00000"), {u'\u00B7', u'\''}), u"1\u00B75E18");
+    EXPECT_EQ(ResultToText(value, {.DecimalMark = u'\0', .GroupingMark = u'\u2019'}),
+              std::u16string(u"-1\u2019234\u2019567\0"
+                             u"89",
+                             13));
+    EXPECT_EQ(ResultToText(value, {.DecimalMark = u'.', .GroupingMark = u'\u00A0'}),
+              u"-1\u00A0234\u00A0567.89");
+    EXPECT_EQ(ResultToText(Hex("403B A688906BD8B00000"),
+                           {.DecimalMark = u'\u00B7', .GroupingMark = u'\''}),
+              u"1\u00B75E18");
 }
 
 }  // namespace

@@ -13,12 +13,6 @@
 
 #include "read_number_separators.h"
 
-// Read by the leak checker of a sanitizer build: glibc's newlocale does not free the search list
-// it builds from LOCPATH (seen with glibc 2.36), and these tests set LOCPATH.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:argz_add_sep\nleak:argz_create_sep\n";
-}
-
 namespace pendulix {
 
 void PrintTo(NumberSeparators marks, std::ostream* out) {
@@ -28,7 +22,7 @@ void PrintTo(NumberSeparators marks, std::ostream* out) {
 
 namespace {
 
-constexpr NumberSeparators Brazilian{u',', u'.'};
+constexpr NumberSeparators Brazilian{.DecimalMark = u',', .GroupingMark = u'.'};
 constexpr NumberSeparators Defaults = DefaultNumberSeparators;
 
 struct LocaleCase {
@@ -59,21 +53,41 @@ INSTANTIATE_TEST_SUITE_P(
     Locales, ReadNumberSeparatorsTest,
     testing::Values(
         LocaleCase{"Brazilian", "pt_BR.UTF-8", Brazilian, true},
-        LocaleCase{"English", "en_US.UTF-8", {u'.', u','}, true},
+        LocaleCase{"English", "en_US.UTF-8", {.DecimalMark = u'.', .GroupingMark = u','}, true},
         // The C locales have an empty thousands_sep, yet choosing them means choosing no
         // regional format.
         LocaleCase{"C", "C", Defaults, false},  // built into the C library, as is POSIX
         LocaleCase{"CWithUtf8", "C.UTF-8", Defaults, true},
         LocaleCase{"Posix", "POSIX", Defaults, false},
-        LocaleCase{"EmptyDecimalGivesNul", "xx_EmptyDecimal.UTF-8", {u'\0', u','}, true},
-        LocaleCase{"TwoUnitDecimalGivesDefault", "xx_TwoUnitDecimal.UTF-8", {u'.', u' '}, true},
-        LocaleCase{"EmptyGroupingGivesNul", "xx_EmptyGrouping.UTF-8", {u',', u'\0'}, true},
-        LocaleCase{"NoBreakSpace", "xx_NoBreakSpace.UTF-8", {u',', u'\u00A0'}, true},
+        LocaleCase{"EmptyDecimalGivesNul",
+                   "xx_EmptyDecimal.UTF-8",
+                   {.DecimalMark = u'\0', .GroupingMark = u','},
+                   true},
+        LocaleCase{"TwoUnitDecimalGivesDefault",
+                   "xx_TwoUnitDecimal.UTF-8",
+                   {.DecimalMark = u'.', .GroupingMark = u' '},
+                   true},
+        LocaleCase{"EmptyGroupingGivesNul",
+                   "xx_EmptyGrouping.UTF-8",
+                   {.DecimalMark = u',', .GroupingMark = u'\0'},
+                   true},
+        LocaleCase{"NoBreakSpace",
+                   "xx_NoBreakSpace.UTF-8",
+                   {.DecimalMark = u',', .GroupingMark = u'\u00A0'},
+                   true},
         // One byte, 0xA0, that only the locale's codeset makes a no-break space.
-        LocaleCase{"NoBreakSpaceInLatin1", "xx_NoBreakSpace.ISO-8859-1", {u',', u'\u00A0'}, true},
-        LocaleCase{"NarrowNoBreakSpace", "xx_NarrowNoBreakSpace.UTF-8", {u',', u'\u202F'}, true},
-        LocaleCase{
-            "OutsideBmpGroupingGivesDefault", "xx_OutsideBmpGrouping.UTF-8", {u',', u','}, true},
+        LocaleCase{"NoBreakSpaceInLatin1",
+                   "xx_NoBreakSpace.ISO-8859-1",
+                   {.DecimalMark = u',', .GroupingMark = u'\u00A0'},
+                   true},
+        LocaleCase{"NarrowNoBreakSpace",
+                   "xx_NarrowNoBreakSpace.UTF-8",
+                   {.DecimalMark = u',', .GroupingMark = u'\u202F'},
+                   true},
+        LocaleCase{"OutsideBmpGroupingGivesDefault",
+                   "xx_OutsideBmpGrouping.UTF-8",
+                   {.DecimalMark = u',', .GroupingMark = u','},
+                   true},
         LocaleCase{"UnknownName", "xx_Nowhere.UTF-8", Defaults, false},
         LocaleCase{"EmptyName", "", Defaults, false}),
     [](const testing::TestParamInfo<LocaleCase>& info) { return info.param.label; });

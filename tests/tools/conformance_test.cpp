@@ -26,7 +26,7 @@ TEST_P(Conformance, EveryAnswerMatches) {
     }
     ASSERT_FALSE(expected.empty());
 
-    const CliRun run = RunCli("--jsonl", requests);
+    const CliRun run = RunCli({"--jsonl"}, requests);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::istringstream answers(run.out);
     std::size_t index = 0, mismatches = 0;

@@ -75,7 +75,8 @@ TEST(JsonlProtocol, AnswersEachOp) {
     EXPECT_EQ(Answer(R"({"op":"calc","a":"0","b":"5","c":"2","decimal":".","grouping":","})"),
               R"({"ok":false,"error":"EZeroDivide","message":"Floating point division by zero"})");
     // Marks a calc request leaves out are the marks in force.
-    EXPECT_EQ(AnswerRequestLine(R"({"op":"calc","a":"4","b":"1500","c":"3000"})", {u',', u'.'}),
+    EXPECT_EQ(AnswerRequestLine(R"({"op":"calc","a":"4","b":"1500","c":"3000"})",
+                                {.DecimalMark = u',', .GroupingMark = u'.'}),
               R"({"ok":true,"text":"1.125.000,00"})");
 }
 
@@ -85,7 +86,7 @@ TEST(JsonlProtocol, TheRealToolAnswersOneLinePerLineWhateverItReads) {
         "garbage\n\n{\"op\":\"parse\",\"text\":\"" + megabyteOfDigits +
         "\",\"decimal\":\".\"}\r\n{\"op\":\"calc\",\"a\":\"4\",\"b\":\"1500\",\"c\":\"3000\","
         "\"decimal\":\".\",\"grouping\":\",\"}\n[[[[[[[[[[[[[[[[[[[[\n\x01\x02\xff\n";
-    const CliRun run = RunCli("--jsonl", input);
+    const CliRun run = RunCli({"--jsonl"}, input);
     EXPECT_EQ(run.exitCode, 0);
     std::istringstream lines(run.out);
     std::vector<json> answers;

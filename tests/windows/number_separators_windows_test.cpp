@@ -21,10 +21,10 @@ TEST(WindowsRegionalSettings, ReadsBothMarksOfALocale) {
         unsigned long locale;
         NumberSeparators expected;
     } cases[] = {
-        {0x0409, {u'.', u','}},  // English (United States)
-        {0x0416, {u',', u'.'}},  // Portuguese (Brazil)
-        {0x0407, {u',', u'.'}},  // German (Germany)
-        {0x1234, {u'.', u','}},  // no such locale: the defaults
+        {0x0409, {.DecimalMark = u'.', .GroupingMark = u','}},  // English (United States)
+        {0x0416, {.DecimalMark = u',', .GroupingMark = u'.'}},  // Portuguese (Brazil)
+        {0x0407, {.DecimalMark = u',', .GroupingMark = u'.'}},  // German (Germany)
+        {0x1234, {.DecimalMark = u'.', .GroupingMark = u','}},  // no such locale: the defaults
     };
     for (const auto& c : cases) {
         const NumberSeparators marks = ReadNumberSeparators(c.locale);

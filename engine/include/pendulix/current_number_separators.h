@@ -1,4 +1,5 @@
-// The marks in force for the whole process, read from the user's regional settings.
+// The marks in force for the whole process, read from the user's regional settings. Any thread
+// may read them while another refreshes them; a reader gets both marks of one reading.
 #pragma once
 
 #include <string>

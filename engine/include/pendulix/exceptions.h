@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,16 +11,26 @@ namespace pendulix {
 
 class Exception : public std::exception {
   public:
-    explicit Exception(std::u16string message) : message_(std::move(message)) {}
+    explicit Exception(std::u16string message);
+    // Copies share the texts, so that copying a report (as throwing and std::exception_ptr do)
+    // never throws; there is no move that would leave a report without them.
+    Exception(const Exception&) noexcept = default;
+    Exception& operator=(const Exception&) noexcept = default;
 
-    const std::u16string& Message() const noexcept { return message_; }
+    // The message exactly as the user reads it, every UTF-16 code unit of a quoted text kept.
+    const std::u16string& Message() const noexcept { return texts_->Message; }
     // The class name as users of the command-line companion see it ("EConvertError", ...).
     virtual const char* ClassName() const noexcept { return "Exception"; }
-    // Plain ASCII fallback for std::exception users; the message itself is UTF-16.
-    const char* what() const noexcept override { return ClassName(); }
+    // The message in UTF-8, for callers that know only std::exception; a lone surrogate of a
+    // quoted text, which UTF-8 cannot hold, reads U+FFFD here.
+    const char* what() const noexcept override { return texts_->Utf8Message.c_str(); }
 
   private:
-    std::u16string message_;
+    struct Texts {
+        std::u16string Message;
+        std::string Utf8Message;
+    };
+    std::shared_ptr<const Texts> texts_;
 };
 
 #define PENDULIX_EXCEPTION_CLASS(Name, Base)                              \
@@ -46,6 +57,5 @@ inline constexpr std::u16string_view InvalidFloatValueTemplate =
 inline constexpr std::u16string_view InvalidOpMessage = u"Invalid floating point operation";
 inline constexpr std::u16string_view ZeroDivideMessage = u"Floating point division by zero";
 inline constexpr std::u16string_view OverflowMessage = u"Floating point overflow";
-inline constexpr std::u16string_view UnderflowMessage = u"Floating point underflow";
 
 }  // namespace pendulix

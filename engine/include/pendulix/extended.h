@@ -19,6 +19,8 @@ struct Extended {
     static constexpr std::uint16_t ExponentBias = 0x3FFF;
     static constexpr std::uint16_t MaxExponentField = 0x7FFF;
     static constexpr std::uint64_t IntegerBit = 0x8000000000000000ULL;
+    // Set in a quiet NaN, clear in a signalling one.
+    static constexpr std::uint64_t QuietNaNBit = 0x4000000000000000ULL;
 
     constexpr bool IsNegative() const { return (SignExponent & 0x8000) != 0; }
     constexpr std::uint16_t ExponentField() const { return SignExponent & 0x7FFF; }
@@ -38,6 +40,8 @@ struct Extended {
         return ExponentField() != 0 && (Significand & IntegerBit) == 0;
     }
 
+    // The same encoding, bit for bit; not the numeric comparison of the hardware: +0 and -0
+    // differ, a NaN equals itself, and two NaNs differ when their bits do.
     friend constexpr bool operator==(Extended, Extended) = default;
 
     static constexpr Extended FromParts(bool negative, std::uint16_t exponentField,
@@ -50,7 +54,7 @@ struct Extended {
         return FromParts(negative, MaxExponentField, IntegerBit);
     }
     // The x87 "real indefinite", produced by every invalid operation.
-    static constexpr Extended DefaultNaN() { return {0xFFFF, 0xC000000000000000ULL}; }
+    static constexpr Extended DefaultNaN() { return {0xFFFF, IntegerBit | QuietNaNBit}; }
 };
 
 // Fault flags raised by one operation. They are returned with its result, never kept globally.
