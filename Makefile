@@ -1,6 +1,6 @@
 # The two set-up commands: `make run` builds and starts the window, `make test` runs every test.
 # Each installs the Debian packages it needs first, and only those.
-.PHONY: run check test test-default test-asan test-fuzz windows package bench fuzz format clean \
+.PHONY: run check test test-default test-asan test-tsan test-fuzz windows package bench fuzz format clean \
         deps-run deps-test
 
 FUZZ_SECONDS ?= 300
@@ -31,9 +31,9 @@ check: deps-test
 	cmake --build --preset default
 	ctest --preset default
 
-# The optimised build, the sanitizer build, a short smoke run of every fuzz target, and the
+# The optimised build, the sanitizer builds, a short smoke run of every fuzz target, and the
 # Windows build under wine.
-test: test-default test-asan test-fuzz windows
+test: test-default test-asan test-tsan test-fuzz windows
 
 test-default: check
 
@@ -42,14 +42,22 @@ test-asan: deps-test
 	cmake --build --preset asan
 	ctest --preset asan
 
+# The marks in force read on some threads while another refreshes them.
+test-tsan: deps-test
+	cmake --preset tsan
+	cmake --build --preset tsan
+	ctest --preset tsan
+
 test-fuzz: deps-test
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz
 
 # The engine, the companion, the window and their tests cross-built for Windows and run under
-# wine, headless.
+# wine, headless; the companion's own tests, built natively, drive pendulix-cli.exe too.
 windows: deps-test
+	cmake --preset default
+	cmake --build --preset default --target pendulix_cli_tests
 	cmake --preset windows
 	cmake --build --preset windows
 	ctest --preset windows
