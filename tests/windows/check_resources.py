@@ -19,28 +19,26 @@ def extract(program: str, kind: str, name: str, raw: bool = False) -> bytes:
 
 
 def icon_images(ico: bytes):
-    """(width, height, bit count, is PNG) of every image of an .ico file."""
+    """(width, height, colour count, bit count, image bytes) of every image of an .ico file."""
     reserved, kind, count = struct.unpack_from("<HHH", ico, 0)
     assert reserved == 0 and kind == 1, "not an icon"
     images = []
     for index in range(count):
-        width, height, colours, _, _, bit_count, size, offset = struct.unpack_from("<BBBBHHII", ico, 6 + 16 * index)
-        data = ico[offset:offset + size]
-        is_png = data.startswith(b"\x89PNG\r\n\x1a\n")
-        assert colours == 0, "every colour-count byte is 0"
-        images.append((width or 256, height or 256, bit_count, is_png))
+        width, height, colours, _, _, bit_count, size, offset = struct.unpack_from(
+            "<BBBBHHII", ico, 6 + 16 * index)
+        images.append((width, height, colours, bit_count, ico[offset:offset + size]))
     return images
 
 
 def main() -> None:
     program, resources = sys.argv[1], Path(sys.argv[2])
 
-    main_icon = icon_images(extract(program, "14", "MAINICON"))
-    assert main_icon == [(32, 32, 32, False)], f"MAINICON: {main_icon}"
-
-    globe = icon_images(extract(program, "14", "GLOBE"))
-    expected = [(256, 256, 32, True)] + [(size, size, 32, False) for size in (128, 48, 32, 16)]
-    assert globe == expected, f"globe: {globe}"
+    # The icon files themselves are checked where they are read; here, that the program carries
+    # every image of each, unchanged.
+    for name, file in (("MAINICON", "mainicon.ico"), ("GLOBE", "globe.ico")):
+        carried = icon_images(extract(program, "14", name))
+        assert carried == icon_images((resources / "icons" / file).read_bytes()), \
+            f"{name} does not carry the images of icons/{file}"
 
     manifest = extract(program, "24", "1", raw=True).decode("utf-8")
     for needed in ('manifestVersion="1.0"', 'type="win32"', 'name="Microsoft.Windows.Common-Controls"',
@@ -52,7 +50,7 @@ def main() -> None:
 
     form = extract(program, "10", "TFORM17", raw=True)
     assert form == (resources / "Unit17.ui").read_bytes(), "TFORM17 is not the form definition"
-    print("resources: MAINICON 32x32, globe 256(PNG)/128/48/32/16, manifest, TFORM17: ok")
+    print("resources: MAINICON, GLOBE, manifest, TFORM17: ok")
 
 
 if __name__ == "__main__":

@@ -63,6 +63,15 @@ TEST(IcoDirectory, ReadsTheGlobe) {
     }
 }
 
+// The application icon: one 32 x 32 image with 32-bit colour and alpha.
+TEST(IcoDirectory, ReadsTheApplicationIcon) {
+    const std::vector<std::byte> ico = ReadFile(PENDULIX_RESOURCES_DIR "/icons/mainicon.ico");
+    const std::vector<IcoImageEntry> entries = IcoDirectory(ico);
+    ASSERT_EQ(SizesOf(entries), (std::vector<Size>{{32, 32}}));
+    EXPECT_EQ(std::to_integer<int>(ico[6 + 6]), 32);
+    EXPECT_TRUE(IcoImageBytes(ico, entries[0]).has_value());
+}
+
 TEST(IcoDirectory, RefusesWhatIsNoIconAndImagesOutsideTheFile) {
     EXPECT_TRUE(
         IcoDirectory(Bytes({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'c', 'o', 'n'})).empty());
