@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "button_keys.h"
+#include "disabled_field.h"
 #include "first_show_placement.h"
 #include "geometry_conversion.h"
 #include "rules/density_scaling.h"
@@ -86,6 +87,8 @@ void ApplyFormDefinition(QWidget* form, const FormDefinition& definition, int dp
         control->setGeometry(ToQRect(placed.Bounds));
         if (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control))
             MakeSelfSizing(control);
+        if (auto* field = qobject_cast<QLineEdit*>(control); field && !field->isEnabled())
+            MakeDisabledFieldLegible(field);
     }
     form->resize(ToQSize(layout.ClientSize));
 
