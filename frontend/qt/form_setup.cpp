@@ -14,6 +14,7 @@
 #include "disabled_field.h"
 #include "first_show_placement.h"
 #include "geometry_conversion.h"
+#include "no_maximize.h"
 #include "rules/density_scaling.h"
 #include "self_sizing.h"
 #include "window_icon.h"
@@ -49,6 +50,8 @@ void ApplyBorderIcons(QWidget* form, unsigned borderIcons) {
     if ((borderIcons & BorderIconHelp) && !(flags & Qt::WindowMinMaxButtonsHint))
         flags |= Qt::WindowContextHelpButtonHint;
     form->setWindowFlags(flags);
+    if (!(borderIcons & BorderIconMaximize))
+        KeepUnmaximized(form);
 }
 
 void ApplyWindowIcon(QWidget* form, const std::string& iconFile) {
