@@ -52,6 +52,11 @@ TApplication::TApplication(int& argc, char** argv)
         }));
     setWindowIcon(IcoFileIcon(QStringLiteral(":/icons/mainicon.ico")));
     setQuitOnLastWindowClosed(false);
+    // Docks and task bars link the window to its launcher, com.movalquin.Pendulix.desktop, by
+    // that name on Wayland and by the window class the entry names as StartupWMClass on X11; the
+    // class is fixed here so that it does not follow the executable's file name.
+    setApplicationName(QStringLiteral("Pendulix"));
+    setDesktopFileName(QStringLiteral("com.movalquin.Pendulix"));
 }
 
 TApplication::~TApplication() {
