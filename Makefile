@@ -1,12 +1,16 @@
 # The two set-up commands: `make run` starts the program, `make test` runs every test.
 # Both install what they need first.
-.PHONY: deps build run test test-default test-asan test-fuzz windows bench fuzz clean
+.PHONY: deps deps-test build run test test-default test-asan test-fuzz windows bench fuzz clean
 
 FUZZ_SECONDS ?= 300
 FUZZERS := parse_fuzzer format_fuzzer calculate_fuzzer extended_fuzzer jsonl_fuzzer
 
+# What building and starting the program needs; deps-test adds what the tests and tools need.
 deps:
-	@bash scripts/install-deps.sh
+	@bash scripts/install-deps.sh run
+
+deps-test:
+	@bash scripts/install-deps.sh test
 
 build: deps
 	cmake --preset default
@@ -17,21 +21,21 @@ run: build
 	  echo "No display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); try: xvfb-run make run" >&2; \
 	  exit 1; \
 	fi
-	./build/default/frontend/Pendulix
+	./build/default/frontend/qt/Pendulix
 
 # The optimised build, the sanitizer build, a short smoke run of every fuzz target, and the
 # Windows build under wine.
 test: test-default test-asan test-fuzz windows
 
-test-default: build
+test-default: deps-test build
 	ctest --preset default
 
-test-asan: deps
+test-asan: deps-test
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
 
-test-fuzz: deps
+test-fuzz: deps-test
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	ctest --preset fuzz
@@ -39,20 +43,20 @@ test-fuzz: deps
 # The engine, the companion and the engine's tests cross-built for Windows and run under wine,
 # headless; then the companion's own tests drive pendulix-cli.exe through wine.
 WINE_ENV := LC_ALL=C WINEDEBUG=-all WINEPREFIX=$(CURDIR)/build/windows/wineprefix
-windows: build
+windows: deps-test build
 	cmake --preset windows
 	cmake --build --preset windows
 	ctest --preset windows
 	$(WINE_ENV) PENDULIX_CLI_COMMAND="wine $(CURDIR)/build/windows/tools/pendulix-cli.exe" \
 	  ./build/default/tests/tools/pendulix_cli_tests --gtest_brief=1
 
-bench: deps
+bench: deps-test
 	cmake --preset bench
 	cmake --build --preset bench
 	./build/bench/bench/pendulix-bench
 
 # Each fuzz target for FUZZ_SECONDS, from its seed corpus; what it finds stays in build/fuzz.
-fuzz: deps
+fuzz: deps-test
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	@for f in $(FUZZERS); do \

@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, once: nothing is downloaded when
-# they are all present already.
+# Installs the Debian packages that building and starting the program need (`run`), or those and
+# everything the tests, the cross-build, the benchmarks and the fuzz targets need (`test`, the
+# default), once: nothing is downloaded when they are all present already.
+#
+#     install-deps.sh run|test
 set -euo pipefail
 
-packages=(
-  build-essential cmake ninja-build pkg-config python3 clang libclang-rt-14-dev llvm
-  googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
-  mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 icoutils
-  locales
-  qt6-base-dev qt6-qpa-plugins fonts-liberation
-  xvfb xauth xdotool x11-utils imagemagick
+run_packages=(
+  build-essential cmake ninja-build pkg-config python3
+  googletest libgtest-dev nlohmann-json3-dev locales
+  qt6-base-dev qt6-qpa-plugins fonts-liberation libxcb1-dev
 )
+test_packages=(
+  clang libclang-rt-14-dev llvm libbenchmark-dev
+  mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 icoutils
+  xvfb xauth xdotool x11-utils imagemagick openbox
+)
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
