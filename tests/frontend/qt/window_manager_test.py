@@ -104,8 +104,11 @@ def main() -> int:
                                                    or client_geometry(window) != before):
                 time.sleep(0.1)
             spy.terminate()
-            seen = spy.communicate(timeout=5)[0]
-            check("MAXIMIZED" in seen, f"{what}: the window manager maximizes the window")
+            # The spy prints the state once at the start and again at each change, reading it only
+            # then: the maximize may already be taken back when it reads, but not uncounted.
+            changes = len(spy.communicate(timeout=5)[0].splitlines()) - 1
+            check(changes >= 2, f"{what}: the window manager maximizes the window "
+                                f"(its state changed {changes} times)")
             after = client_geometry(window)
             check(not maximized(window) and after == before,
                   f"{what}: the window is back at once, at {before} (now {after})")
