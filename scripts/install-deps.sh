@@ -8,7 +8,7 @@ set -euo pipefail
 
 run_packages=(
   build-essential cmake ninja-build pkg-config python3
-  qt6-base-dev qt6-qpa-plugins fonts-liberation
+  qt6-base-dev qt6-qpa-plugins fonts-liberation libxcb1-dev
 )
 test_packages=(
   "${run_packages[@]}"
@@ -16,7 +16,7 @@ test_packages=(
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
   mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 icoutils
   locales
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick openbox
   # the checks of the Debian package: Debian's own linter, the validators of the desktop entry
   # and the AppStream metadata, and man to read the manual pages
   lintian desktop-file-utils appstream man-db

@@ -14,5 +14,5 @@ cmake -S bench/startup -B "$out/minimal" -G Ninja -DCMAKE_BUILD_TYPE=Release >/d
 cmake --build "$out/minimal" >/dev/null
 
 xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/startup/measure_startup.py "$runs" \
-  "pendulix=$out/program/frontend/Pendulix" "minimal=$out/minimal/minimal_qt_window" \
+  "pendulix=$out/program/frontend/qt/Pendulix" "minimal=$out/minimal/minimal_qt_window" \
   "min+text=$out/minimal/minimal_qt_window_with_text"

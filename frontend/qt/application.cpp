@@ -52,6 +52,11 @@ TApplication::TApplication(int& argc, char** argv)
         }));
     setWindowIcon(IcoFileIcon(QStringLiteral(":/icons/mainicon.ico")));
     setQuitOnLastWindowClosed(false);
+    // Docks and task bars link the window to its launcher, com.movalquin.Pendulix.desktop, by
+    // that name on Wayland and by the window class the entry names as StartupWMClass on X11; the
+    // class is fixed here so that it does not follow the executable's file name.
+    setApplicationName(QStringLiteral("Pendulix"));
+    setDesktopFileName(QStringLiteral("com.movalquin.Pendulix"));
 }
 
 TApplication::~TApplication() {
@@ -85,7 +90,7 @@ void TApplication::Terminate() {
     QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
 }
 
-void TApplication::HandleException(QObject* Sender) noexcept {
+void TApplication::HandleException(QObject* sender) noexcept {
     const std::exception_ptr failure = std::current_exception();
     if (!failure)
         return;
@@ -95,11 +100,11 @@ void TApplication::HandleException(QObject* Sender) noexcept {
         try {
             std::rethrow_exception(failure);
         } catch (const EAbort&) {
-        } catch (const Exception& E) {
+        } catch (const Exception& e) {
             if (OnException)
-                OnException(Sender, E);
+                OnException(sender, e);
             else
-                ShowException(E);
+                ShowException(e);
         } catch (...) {
             MessageBox(LastResortText(failure), Title, MessageBoxOk | MessageBoxIconStop);
         }
@@ -108,8 +113,8 @@ void TApplication::HandleException(QObject* Sender) noexcept {
     }
 }
 
-void TApplication::ShowException(const Exception& E) {
-    MessageBox(QString::fromStdU16String(WithFullStop(E.Message())), Title,
+void TApplication::ShowException(const Exception& e) {
+    MessageBox(QString::fromStdU16String(WithFullStop(e.Message())), Title,
                MessageBoxOk | MessageBoxIconStop);
 }
 
@@ -133,12 +138,12 @@ QString TextForDisplay(const QString& text) {
 
 }  // namespace
 
-int TApplication::MessageBox(const QString& Text, const QString& Caption, unsigned Flags) {
+int TApplication::MessageBox(const QString& text, const QString& caption, unsigned flags) {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focused = QApplication::focusWidget();
 
-    QMessageBox box((Flags & MessageBoxIconStop) ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    Caption, TextForDisplay(Text), QMessageBox::Ok, activeWindow);
+    QMessageBox box((flags & MessageBoxIconStop) ? QMessageBox::Critical : QMessageBox::NoIcon,
+                    caption, TextForDisplay(text), QMessageBox::Ok, activeWindow);
     // The text is the user's own entry in part: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

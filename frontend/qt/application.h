@@ -32,14 +32,14 @@ class TApplication : public QApplication {
     // Nothing is deferred on this platform; kept so the start-up order reads as it runs.
     void Initialize();
 
-    // Builds a form owned by the application. Reference is null until the form is built and
+    // Builds a form owned by the application. `reference` is null until the form is built and
     // stays null when building fails; the exception then passes on. The first form created
     // becomes the main form.
     template <class TFormClass>
-    void CreateForm(TFormClass*& Reference) {
-        Reference = nullptr;
+    void CreateForm(TFormClass*& reference) {
+        reference = nullptr;
         auto form = std::make_unique<TFormClass>(nullptr);
-        Reference = form.get();
+        reference = form.get();
         AdoptForm(std::move(form));
     }
 
@@ -50,13 +50,13 @@ class TApplication : public QApplication {
 
     // The central handler of the exception being handled; call it only from a catch block.
     // EAbort is dropped silently; OnException, when assigned, replaces the error box.
-    void HandleException(QObject* Sender) noexcept;
-    // The error box for E: its message with a full stop added where it ends in a character
+    void HandleException(QObject* sender) noexcept;
+    // The error box for `e`: its message with a full stop added where it ends in a character
     // above '.', under Title, with one OK button and the stop icon.
-    void ShowException(const Exception& E);
+    void ShowException(const Exception& e);
     // A modal message box over the active window. Every other window stays disabled while it is
     // shown; afterwards the window that was active gets its focus back where it was.
-    int MessageBox(const QString& Text, const QString& Caption, unsigned Flags);
+    int MessageBox(const QString& text, const QString& caption, unsigned flags);
 
     // A settings-change notification from the platform: the number marks are read again, unless
     // UpdateFormatSettings is false.
@@ -66,9 +66,14 @@ class TApplication : public QApplication {
     bool Terminated() const { return terminated_; }
 
     QString Title;
+    // Whether the main form has a taskbar button of its own rather than sharing the application's.
+    // It has no effect here, and nothing reads it: on this platform every top-level window has its
+    // own taskbar button and there is no hidden application window that could hold one instead,
+    // so the main form has its own button whatever the value. The start-up routine still sets it
+    // before any form exists, as on the platform where it matters.
     bool MainFormOnTaskBar = false;
     bool UpdateFormatSettings = true;
-    std::function<void(QObject* Sender, const Exception& E)> OnException;
+    std::function<void(QObject* sender, const Exception& e)> OnException;
     // How the marks are read again on a settings change; tests replace it to watch the refresh
     // without touching the user's locale.
     std::function<void()> ReadFormatSettings;

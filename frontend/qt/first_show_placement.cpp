@@ -8,6 +8,7 @@
 #include "exception_guard.h"
 #include "geometry_conversion.h"
 #include "rules/desktop_placement.h"
+#include "x11_window_manager.h"
 
 namespace pendulix {
 
@@ -20,6 +21,26 @@ QRect DesktopRect() {
 
 namespace {
 
+// The frame as Qt knows it; before the first show only some platforms know it.
+QMargins KnownFrameMargins(const QWidget* window) {
+    const QRect frame = window->frameGeometry(), client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// The outer size, frame and title bar included, is centred; an X11 window manager is asked what
+// frame it will draw, since Qt learns that only once the window is shown.
+void PlaceAtDesktopCentre(QWidget* window) {
+    std::optional<QMargins> frame = FrameExtentsBeforeFirstShow(window);
+    if (!frame)
+        frame = KnownFrameMargins(window);
+    const QPoint corner = ToQPoint(
+        DesktopCentre(FromQRect(DesktopRect()), FromQSize(window->size().grownBy(*frame))));
+    // Placed by its client area, which is what a window's geometry means on every platform,
+    // whether or not Qt knows the frame yet.
+    window->setGeometry(QRect(corner + QPoint(frame->left(), frame->top()), window->size()));
+}
+
 class FirstShowPlacement : public QObject {
   public:
     explicit FirstShowPlacement(QWidget* window) : QObject(window) {
@@ -30,11 +51,7 @@ class FirstShowPlacement : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show || watched != parent())
             return false;
-        CallGuarded(watched, [&] {
-            auto* window = static_cast<QWidget*>(watched);
-            window->move(ToQPoint(DesktopCentre(FromQRect(DesktopRect()),
-                                                FromQSize(window->frameGeometry().size()))));
-        });
+        CallGuarded(watched, [&] { PlaceAtDesktopCentre(static_cast<QWidget*>(watched)); });
         deleteLater();
         watched->removeEventFilter(this);
         return false;

@@ -11,8 +11,10 @@
 #include <QWidget>
 
 #include "button_keys.h"
+#include "disabled_field.h"
 #include "first_show_placement.h"
 #include "geometry_conversion.h"
+#include "no_maximize.h"
 #include "rules/density_scaling.h"
 #include "self_sizing.h"
 #include "window_icon.h"
@@ -48,6 +50,8 @@ void ApplyBorderIcons(QWidget* form, unsigned borderIcons) {
     if ((borderIcons & BorderIconHelp) && !(flags & Qt::WindowMinMaxButtonsHint))
         flags |= Qt::WindowContextHelpButtonHint;
     form->setWindowFlags(flags);
+    if (!(borderIcons & BorderIconMaximize))
+        KeepUnmaximized(form);
 }
 
 void ApplyWindowIcon(QWidget* form, const std::string& iconFile) {
@@ -86,6 +90,8 @@ void ApplyFormDefinition(QWidget* form, const FormDefinition& definition, int dp
         control->setGeometry(ToQRect(placed.Bounds));
         if (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control))
             MakeSelfSizing(control);
+        if (auto* field = qobject_cast<QLineEdit*>(control); field && !field->isEnabled())
+            MakeDisabledFieldLegible(field);
     }
     form->resize(ToQSize(layout.ClientSize));
 

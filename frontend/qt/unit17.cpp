@@ -12,8 +12,8 @@ namespace pendulix {
 
 TForm17* Form17 = nullptr;
 
-TForm17::TForm17(QWidget* Owner)
-    : QWidget(Owner),
+TForm17::TForm17(QWidget* owner)
+    : QWidget(owner),
       Label1(nullptr),
       Label2(nullptr),
       Label3(nullptr),
@@ -38,7 +38,7 @@ TForm17::TForm17(QWidget* Owner)
                      [this] { CallGuarded(Button1, [this] { Button1Click(Button1); }); });
 }
 
-void TForm17::Button1Click(QObject* /*Sender*/) {
+void TForm17::Button1Click(QObject* /*sender*/) {
     const std::u16string textA = Edit1->text().toStdU16String();
     const std::u16string textB = Edit2->text().toStdU16String();
     const std::u16string textC = Edit3->text().toStdU16String();

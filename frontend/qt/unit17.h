@@ -12,7 +12,7 @@ class TForm17 : public QWidget {
   public:
     // Builds the window from its form definition and binds the controls by name. Throws when the
     // definition lacks one of them.
-    explicit TForm17(QWidget* Owner);
+    explicit TForm17(QWidget* owner);
 
     QLabel* Label1;
     QLabel* Label2;
@@ -25,7 +25,7 @@ class TForm17 : public QWidget {
     QPushButton* Button1;
 
     // Writes B × C ÷ A into Edit4. A failure leaves as an exception and Edit4 unchanged.
-    void Button1Click(QObject* Sender);
+    void Button1Click(QObject* sender);
 };
 
 // The main window, once the application has created it.

@@ -1,13 +1,14 @@
-// Watches for the modal boxes that the code under test shows, writes down what each one showed,
-// and presses its OK button, so that no test ever waits on a modal loop.
+// Answers every modal box that the code under test shows, as soon as it is shown, and writes down
+// how many there were and what the last one showed: no test ever waits on a modal loop, and
+// thousands of boxes in a row leave the memory as it was.
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QMessageBox>
-#include <QPointer>
-#include <QPushButton>
 #include <QTimer>
-#include <vector>
 
 struct ShownBox {
     QString text;
@@ -19,35 +20,39 @@ struct ShownBox {
 
 class BoxWatcher : public QObject {
   public:
-    BoxWatcher() {
-        connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
-        timer_.start(10);
-    }
+    BoxWatcher() { qApp->installEventFilter(this); }
+    ~BoxWatcher() override { qApp->removeEventFilter(this); }
 
-    const std::vector<ShownBox>& Boxes() const { return boxes_; }
+    int Count() const { return count_; }
+    // What the last box showed; all empty while none has been shown.
+    const ShownBox& Last() const { return last_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || dialog == nullptr || !dialog->isModal())
+            return false;
+        ++count_;
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (box == nullptr) {
+            last_ = {QStringLiteral("<not a message box>"), {}, {}, {}, {}};
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+            return false;
+        }
+        last_ = {box->text(), box->windowTitle(), box->icon(), {}, box->windowModality()};
+        for (QAbstractButton* button : box->buttons())
+            last_.buttons << button->text();
+        // Pressed once the box runs its modal loop, as a user would press it.
+        QTimer::singleShot(0, box, [box] {
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
+            else
+                box->reject();
+        });
+        return false;
+    }
 
   private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == handled_)
-            return;
-        handled_ = modal;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            ShownBox shown{box->text(), box->windowTitle(), box->icon(), {}, box->windowModality()};
-            for (QAbstractButton* button : box->buttons())
-                shown.buttons << button->text();
-            boxes_.push_back(shown);
-            if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-                ok->click();
-                return;
-            }
-        } else {
-            boxes_.push_back({QStringLiteral("<not a message box>"), {}, {}, {}, {}});
-        }
-        modal->close();
-    }
-
-    QTimer timer_;
-    QPointer<QWidget> handled_;
-    std::vector<ShownBox> boxes_;
+    int count_ = 0;
+    ShownBox last_;
 };

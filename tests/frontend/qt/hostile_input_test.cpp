@@ -5,13 +5,12 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <fstream>
 #include <memory>
-#include <optional>
+
+#include <pendulix/current_number_separators.h>
 
 #include "application.h"
 #include "box_watcher.h"
@@ -20,11 +19,6 @@
 using namespace pendulix;
 
 namespace {
-
-// The messages of the exceptions that reached the central handler, whole, before any display.
-struct HandledMessages {
-    std::vector<std::u16string> messages;
-};
 
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -35,28 +29,6 @@ long ResidentKiB() {
     }
     return -1;
 }
-
-// Answers each error box as soon as it is shown, so that thousands can go by quickly.
-class BoxDismisser : public QObject {
-  public:
-    BoxDismisser() { qApp->installEventFilter(this); }
-    ~BoxDismisser() override { qApp->removeEventFilter(this); }
-    int Dismissed() const { return dismissed_; }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-                ++dismissed_;
-                QTimer::singleShot(0, box, [box] { box->accept(); });
-            }
-        }
-        return false;
-    }
-
-  private:
-    int dismissed_ = 0;
-};
 
 }  // namespace
 
@@ -77,6 +49,13 @@ class HostileInputTest : public QObject {
     }
 
   private slots:
+    // The expected results are written with '.' and ','; those are made the marks in force on
+    // purpose, through the application's own settings-change path.
+    void initTestCase() {
+        qputenv("LC_ALL", "C");
+        Application->SettingsChanged();
+        QVERIFY(CurrentNumberSeparators() == DefaultNumberSeparators);
+    }
     void init() { form = std::make_unique<TForm17>(nullptr); }
     void cleanup() {
         form.reset();
@@ -108,8 +87,6 @@ class HostileInputTest : public QObject {
         ShowFormWithAResult();
         form->Edit1->setText(entry);
         QCOMPARE(form->Edit1->text(), entry);  // the field keeps the whole text
-        QString handled;
-        Application->OnException = nullptr;
         BoxWatcher watcher;
         QElapsedTimer clock;
         clock.start();
@@ -119,12 +96,12 @@ class HostileInputTest : public QObject {
         QCOMPARE(form->Edit2->text(), QStringLiteral("1500"));
         QCOMPARE(form->Edit3->text(), QStringLiteral("3000"));
         if (valid) {
-            QCOMPARE(watcher.Boxes().size(), size_t(0));
+            QCOMPARE(watcher.Count(), 0);
             QCOMPARE(form->Edit4->text(), QStringLiteral("1,500,000.00"));  // A = 3
             return;
         }
-        QCOMPARE(watcher.Boxes().size(), size_t(1));
-        const QString shown = watcher.Boxes().front().text;
+        QCOMPARE(watcher.Count(), 1);
+        const QString shown = watcher.Last().text;
         QVERIFY(shown.startsWith("'" + entry.left(500)));
         QVERIFY(shown.endsWith("' is not a valid floating point value."));
         QVERIFY(shown.size() <= 1201);
@@ -149,7 +126,7 @@ class HostileInputTest : public QObject {
 
     void twentyThousandCalculationsLeaveTheHeapFlat() {
         ShowFormWithAResult();
-        BoxDismisser dismisser;
+        BoxWatcher watcher;
         const auto calculate = [this](const char* a, int times) {
             form->Edit1->setText(a);
             for (int i = 0; i < times; ++i)
@@ -161,7 +138,7 @@ class HostileInputTest : public QObject {
         const long residentBefore = ResidentKiB();
         calculate("0", 10000);  // division by zero, shown in a box and answered
         calculate("4", 10000);
-        QCOMPARE(dismisser.Dismissed(), 10200);
+        QCOMPARE(watcher.Count(), 10200);
         const std::size_t heapAfter = mallinfo2().uordblks;
         const long residentAfter = ResidentKiB();
         qInfo("heap in use %zu -> %zu bytes; resident %ld -> %ld KiB", heapBefore, heapAfter,

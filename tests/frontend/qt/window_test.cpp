@@ -1,10 +1,13 @@
 // The main window and the application frame, driven as a user would, on the offscreen platform.
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -17,6 +20,7 @@
 #include "form_binding.h"
 #include "form_setup.h"
 #include "geometry_conversion.h"
+#include "rules/density_scaling.h"
 #include "rules/desktop_placement.h"
 #include "rules/window_layout.h"
 #include "startup.h"
@@ -30,7 +34,7 @@ namespace {
 // A main window whose definition lacks the controls its class names.
 class TIncompleteForm : public QWidget {
   public:
-    explicit TIncompleteForm(QWidget* Owner) : QWidget(Owner) {
+    explicit TIncompleteForm(QWidget* owner) : QWidget(owner) {
         BindControl(this, "Button1", Button1);
     }
     QPushButton* Button1 = nullptr;
@@ -39,10 +43,49 @@ class TIncompleteForm : public QWidget {
 // A main window whose construction throws something that is no Exception.
 class TForeignFailureForm : public QWidget {
   public:
-    explicit TForeignFailureForm(QWidget* Owner) : QWidget(Owner) {
+    explicit TForeignFailureForm(QWidget* owner) : QWidget(owner) {
         throw std::runtime_error("not an Exception");
     }
 };
+
+// The height this platform gives the text "0" in `font`: the line height of the font.
+int ZeroHeight(const QFont& font) {
+    return QFontMetrics(font).size(Qt::TextSingleLine, QStringLiteral("0")).height();
+}
+
+// A control's size as the self-sizing rules finish it from `scaled`, where -1 stands for a side
+// they decide: a label takes its caption's extent in its font as laid out (a caption condensed to
+// fit keeps that size), an entry field a line of its font and the border.
+QSize SelfSized(const QWidget* control, QSize scaled) {
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        QFont font = label->font();
+        font.setStretch(QFont::Unstretched);
+        return QFontMetrics(font).size(Qt::TextSingleLine, label->text());
+    }
+    if (qobject_cast<const QLineEdit*>(control))
+        return {scaled.width(), ZeroHeight(control->font()) + 8};
+    return scaled;
+}
+
+QWidget* Laid(QWidget& form, int dpi) {
+    Ui::TForm17().setupUi(&form);
+    ApplyFormDefinition(&form, Form17Definition, dpi);
+    return &form;
+}
+
+// The contrast of two colours as accessibility guidelines define it, from 1:1 to 21:1.
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& colour) {
+        const auto linear = [](int channel) {
+            const double s = channel / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
+               0.0722 * linear(colour.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 }  // namespace
 
@@ -62,15 +105,15 @@ class WindowTest : public QObject {
         form->Edit3->setText(c);
     }
     static QWidget* Focused() { return QApplication::focusWidget(); }
-    // «1,125,000.00» with the marks in force, which are '.' and ',' unless the user's settings
-    // say otherwise.
-    static QString Expected1125000() {
-        const NumberSeparators marks = CurrentNumberSeparators();
-        const QString grouping(QChar(marks.GroupingMark)), decimal(QChar(marks.DecimalMark));
-        return "1" + grouping + "125" + grouping + "000" + decimal + "00";
-    }
 
   private slots:
+    // The expected results are written with '.' and ','; those are made the marks in force on
+    // purpose, through the application's own settings-change path.
+    void initTestCase() {
+        qputenv("LC_ALL", "C");
+        Application->SettingsChanged();
+        QVERIFY(CurrentNumberSeparators() == DefaultNumberSeparators);
+    }
     void init() { form = std::make_unique<TForm17>(nullptr); }
     void cleanup() { form.reset(); }
 
@@ -135,28 +178,72 @@ class WindowTest : public QObject {
         QCOMPARE(plain.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     }
 
-    // On a denser screen every control lands where the window rules put it for what this
-    // platform measures, with the fonts they give.
-    void scaledToDenserScreen_data() {
-        QTest::addColumn<int>("dpi");
-        QTest::newRow("120 dpi") << 120;
-        QTest::newRow("144 dpi") << 144;
+    // The worked example: at 120 dpi the window font becomes [11 × 120 / 96] = 14 px, whose "0"
+    // measures 16 here, so positions and sizes grow by 16/14 and the fonts of the controls' own
+    // go from 16 px (10 pt) to 11 pt, 18 px. -1: the self-sizing rules decide that side.
+    void layoutAt120Dpi_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<int>("fontPixels");
+        QTest::newRow("Label1") << "Label1" << QRect(30, 30, -1, -1) << 18;
+        QTest::newRow("Label2") << "Label2" << QRect(359, 30, -1, -1) << 18;
+        QTest::newRow("Label3") << "Label3" << QRect(30, 134, -1, -1) << 18;
+        QTest::newRow("Label4") << "Label4" << QRect(470, 134, -1, -1) << 18;
+        QTest::newRow("Edit1") << "Edit1" << QRect(174, 27, 138, -1) << 14;
+        QTest::newRow("Edit2") << "Edit2" << QRect(503, 27, 138, -1) << 14;
+        QTest::newRow("Edit3") << "Edit3" << QRect(174, 131, 138, -1) << 14;
+        QTest::newRow("Edit4") << "Edit4" << QRect(503, 129, 138, -1) << 18;
+        QTest::newRow("Button1") << "Button1" << QRect(538, 182, 103, 45) << 18;
     }
-    void scaledToDenserScreen() {
-        QFETCH(int, dpi);
-        QWidget scaled;
-        Ui::TForm17().setupUi(&scaled);
-        ApplyFormDefinition(&scaled, Form17Definition, dpi);
-        const WindowLayout layout = LayOutWindow(Form17Definition, dpi, QtTextMeasures());
-        QVERIFY(layout.M > 14);
-        QCOMPARE(scaled.size(), ToQSize(layout.ClientSize));
-        QCOMPARE(scaled.font().pixelSize(), layout.Font.PixelHeight);
-        for (const ControlLayout& placed : layout.Controls) {
-            auto* control = scaled.findChild<QWidget*>(QString::fromStdString(placed.Name));
-            QVERIFY(control != nullptr);
-            QCOMPARE(control->geometry(), ToQRect(placed.Bounds));
-            QCOMPARE(control->font().pixelSize(), placed.Font.PixelHeight);
-        }
+    void layoutAt120Dpi() {
+        QFETCH(QString, name);
+        QFETCH(QRect, bounds);
+        QFETCH(int, fontPixels);
+        QWidget form;
+        Laid(form, 120);
+        QCOMPARE(form.font().pixelSize(), 14);
+        QCOMPARE(ZeroHeight(form.font()), 16);
+        QCOMPARE(form.size(), QSize(667, 245));
+        const QWidget* control = form.findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->font().pixelSize(), fontPixels);
+        QCOMPARE(control->pos(), bounds.topLeft());
+        QCOMPARE(control->size(), SelfSized(control, bounds.size()));
+        if (name == "Edit1")
+            QCOMPARE(control->height(), 16 + 8);
+    }
+
+    // At 144 dpi the window font becomes [16.5] = 17 px; whatever its "0" measures here, every
+    // control is where the rule puts it for that measure m, at the size it gives.
+    void layoutAt144Dpi_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < Form17Definition.Controls.size(); ++i)
+            QTest::newRow(Form17Definition.Controls[i].Name.c_str()) << int(i);
+    }
+    void layoutAt144Dpi() {
+        QFETCH(int, index);
+        const ControlDefinition& design = Form17Definition.Controls[index];
+        QWidget form;
+        Laid(form, 144);
+        QCOMPARE(form.font().pixelSize(), 17);
+        const int m = ZeroHeight(form.font());
+        QVERIFY2(m != 14, "the rule would scale nothing");
+        QCOMPARE(form.size(), QSize(RoundedQuotient(584 * m, 14), RoundedQuotient(214 * m, 14)));
+        const QWidget* control = form.findChild<QWidget*>(QString::fromStdString(design.Name));
+        QVERIFY(control != nullptr);
+        // Each edge scales on its own: the width is [right × m/14] − [left × m/14].
+        const Rect d = design.Bounds;
+        const QPoint position(RoundedQuotient(d.Left * m, 14), RoundedQuotient(d.Top * m, 14));
+        const QSize size(RoundedQuotient(d.Right() * m, 14) - position.x(),
+                         RoundedQuotient(d.Bottom() * m, 14) - position.y());
+        // 16 px at 144 dpi is p = [16 × 72 / 144] = 8 pt; p' = [8 × m / 14]; [p' × 144 / 72] px.
+        const int ownFont = RoundedQuotient(RoundedQuotient(8 * m, 14) * 144, 72);
+        QCOMPARE(control->font().pixelSize(), design.Font ? ownFont : 17);
+        QCOMPARE(control->pos(), position);
+        QCOMPARE(control->size(), SelfSized(control, size));
+        if (index == 0)
+            qInfo("at 144 dpi the 17-px window font's \"0\" measures %d; own fonts %d px", m,
+                  ownFont);
     }
 
     // Where this platform draws a caption wider than the layout allows, the caption is condensed,
@@ -170,8 +257,7 @@ class WindowTest : public QObject {
     void captionsAreNotClipped() {
         QFETCH(int, dpi);
         QWidget scaled;
-        Ui::TForm17().setupUi(&scaled);
-        ApplyFormDefinition(&scaled, Form17Definition, dpi);
+        Laid(scaled, dpi);
         for (QLabel* label : scaled.findChildren<QLabel*>()) {
             const QRect ink = QFontMetrics(label->font()).tightBoundingRect(label->text());
             QVERIFY2(ink.left() >= 0 && ink.right() < label->width(),
@@ -260,7 +346,7 @@ class WindowTest : public QObject {
         Fill("4", "1500", "3000");
         form->Button1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form->Button1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(form->Edit4->text(), calculates ? Expected1125000() : QString());
+        QCOMPARE(form->Edit4->text(), calculates ? QStringLiteral("1,125,000.00") : QString());
         QCOMPARE(Focused()->objectName(), focusAfter);
         QVERIFY(form->isVisible());
     }
@@ -317,10 +403,65 @@ class WindowTest : public QObject {
         ShowForm();
         Fill("4", "1500", "3000");
         QTest::mouseClick(form->Button1, Qt::LeftButton);
-        QCOMPARE(form->Edit4->text(), Expected1125000());
-        if (CurrentNumberSeparators() == DefaultNumberSeparators)
-            QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
+        QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
         QCOMPARE(Focused(), form->Button1);
+    }
+
+    // A result wider than its field shows from its first character: cut at the left it would read
+    // as a much smaller number, and the user cannot scroll the disabled field.
+    void longResultShowsItsFirstCharacter() {
+        ShowForm();
+        Fill("1", "123456789012345", "1000");
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(form->Edit4->text(), QStringLiteral("123,456,789,012,345,000.00"));
+        const QFontMetrics metrics(form->Edit4->font());
+        QVERIFY(metrics.horizontalAdvance(form->Edit4->text()) > form->Edit4->width());
+        const QImage shown = form->Edit4->grab().toImage();
+        // The same field holding only the beginning, which fits and so shows as it is.
+        form->Edit4->setText(QStringLiteral("123,"));
+        const QImage beginning = form->Edit4->grab().toImage();
+        const QRect start(0, 0, metrics.horizontalAdvance(QStringLiteral("123,")), shown.height());
+        QCOMPARE(shown.copy(start), beginning.copy(start));
+    }
+
+    // The result field is drawn as disabled, in grey on the button face, yet legible: a contrast
+    // of at least 4.5:1, where Qt's own pale grey gives about 1.6:1.
+    void disabledResultIsGreyedAndLegible() {
+        ShowForm();
+        Fill("4", "1500", "3000");
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QVERIFY(!form->Edit4->isEnabled());
+        const QPalette palette = form->Edit4->palette();
+        const QColor text = palette.color(QPalette::Disabled, QPalette::Text);
+        const QColor background = palette.color(QPalette::Disabled, QPalette::Base);
+        QCOMPARE(text, QColor(0x6D, 0x6D, 0x6D));
+        QCOMPARE(background, QColor(0xF0, 0xF0, 0xF0));
+        const double contrast = ContrastRatio(text, background);
+        qInfo("result text on its background: %.2f:1", contrast);
+        QVERIFY(contrast >= 4.5);
+        // Still visibly disabled: the entry fields' text is darker.
+        QVERIFY(form->Edit1->palette().color(QPalette::Active, QPalette::Text).lightness() <
+                text.lightness());
+
+        // And drawn so: inside the field's frame, the background and, at its darkest, the text.
+        const QImage image = form->Edit4->grab().toImage();
+        const QRect inside = form->Edit4->rect().adjusted(3, 3, -3, -3);
+        QColor darkest = Qt::white;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (image.pixelColor(x, y).lightness() < darkest.lightness())
+                    darkest = image.pixelColor(x, y);
+        QCOMPARE(darkest, text);
+        QCOMPARE(image.pixelColor(inside.topLeft()), background);
+    }
+
+    // Whoever maximizes the window, it goes back to its size and place.
+    void maximizeIsTakenBack() {
+        ShowForm();
+        const QRect before = form->geometry();
+        form->setWindowState(Qt::WindowMaximized);
+        QTRY_COMPARE(form->windowState(), Qt::WindowNoState);
+        QTRY_COMPARE(form->geometry(), before);
     }
 
     void failureShowsOneBoxAndChangesNothing_data() {
@@ -361,14 +502,14 @@ class WindowTest : public QObject {
         Fill(a, b, c);
         BoxWatcher watcher;
         QTest::keyClick(form->Button1, Qt::Key_Space);
-        QCOMPARE(watcher.Boxes().size(), size_t(1));
-        const ShownBox& box = watcher.Boxes().front();
+        QCOMPARE(watcher.Count(), 1);
+        const ShownBox& box = watcher.Last();
         QCOMPARE(box.text, message);
         QCOMPARE(box.caption, QStringLiteral("Pendulix"));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QStringList{"OK"});
         QCOMPARE(box.modality, Qt::ApplicationModal);
-        QCOMPARE(form->Edit4->text(), Expected1125000());
+        QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
         QCOMPARE(form->Edit1->text(), a);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QCOMPARE(Focused(), form->Button1);
@@ -399,29 +540,29 @@ class WindowTest : public QObject {
         QFETCH(QString, shown);
         BoxWatcher watcher;
         CallGuarded(form.get(), [&] { throw EConvertError(message.toStdU16String()); });
-        QCOMPARE(watcher.Boxes().size(), size_t(1));
-        QCOMPARE(watcher.Boxes().front().text, shown);
+        QCOMPARE(watcher.Count(), 1);
+        QCOMPARE(watcher.Last().text, shown);
     }
 
     void abortIsSilent() {
         BoxWatcher watcher;
         CallGuarded(form.get(), [] { throw EAbort(u"never shown"); });
         QTest::qWait(30);
-        QVERIFY(watcher.Boxes().empty());
+        QCOMPARE(watcher.Count(), 0);
     }
 
     void onExceptionReplacesTheBox() {
         QObject* sender = nullptr;
         QString message;
-        Application->OnException = [&](QObject* Sender, const Exception& E) {
-            sender = Sender;
-            message = QString::fromStdU16String(E.Message());
+        Application->OnException = [&](QObject* handedSender, const Exception& e) {
+            sender = handedSender;
+            message = QString::fromStdU16String(e.Message());
         };
         BoxWatcher watcher;
         CallGuarded(form->Button1, [] { throw EZeroDivide(u"Floating point division by zero"); });
         Application->OnException = nullptr;
         QTest::qWait(30);
-        QVERIFY(watcher.Boxes().empty());
+        QCOMPARE(watcher.Count(), 0);
         QCOMPARE(sender, form->Button1);
         QCOMPARE(message, QStringLiteral("Floating point division by zero"));
     }
@@ -429,9 +570,9 @@ class WindowTest : public QObject {
     void foreignObjectWhileRunningGetsTheLastResortBox() {
         BoxWatcher watcher;
         CallGuarded(form.get(), [] { throw std::runtime_error("disk on fire"); });
-        QCOMPARE(watcher.Boxes().size(), size_t(1));
-        QCOMPARE(watcher.Boxes().front().text, QStringLiteral("disk on fire"));
-        QCOMPARE(watcher.Boxes().front().caption, QStringLiteral("Pendulix"));
+        QCOMPARE(watcher.Count(), 1);
+        QCOMPARE(watcher.Last().text, QStringLiteral("disk on fire"));
+        QCOMPARE(watcher.Last().caption, QStringLiteral("Pendulix"));
     }
 
     void settingsChangeRefreshesTheMarks() {
@@ -453,10 +594,10 @@ class WindowTest : public QObject {
         TIncompleteForm* incomplete = nullptr;
         QCOMPARE(RunApplication(*Application, incomplete), 0);
         QVERIFY(incomplete == nullptr);
-        QCOMPARE(watcher.Boxes().size(), size_t(1));
-        QCOMPARE(watcher.Boxes().front().text,
+        QCOMPARE(watcher.Count(), 1);
+        QCOMPARE(watcher.Last().text,
                  QStringLiteral("Control Button1 not found in the form definition."));
-        QCOMPARE(watcher.Boxes().front().caption, QStringLiteral("Pendulix"));
+        QCOMPARE(watcher.Last().caption, QStringLiteral("Pendulix"));
         QVERIFY(Application->MainForm() == nullptr);
     }
 
@@ -464,10 +605,10 @@ class WindowTest : public QObject {
         BoxWatcher watcher;
         TForeignFailureForm* failing = nullptr;
         QCOMPARE(RunApplication(*Application, failing), 0);
-        QCOMPARE(watcher.Boxes().size(), size_t(1));
-        QCOMPARE(watcher.Boxes().front().text, QString());
-        QCOMPARE(watcher.Boxes().front().caption, QStringLiteral("Pendulix"));
-        QCOMPARE(watcher.Boxes().front().icon, QMessageBox::Critical);
+        QCOMPARE(watcher.Count(), 1);
+        QCOMPARE(watcher.Last().text, QString());
+        QCOMPARE(watcher.Last().caption, QStringLiteral("Pendulix"));
+        QCOMPARE(watcher.Last().icon, QMessageBox::Critical);
     }
 
     // Runs last: the form it creates stays the application's main form.
