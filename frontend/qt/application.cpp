@@ -35,7 +35,8 @@ QString LastResortText(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
-        return QString::fromLocal8Bit(e.what());
+        // The program's own reports give their text in UTF-8, the standard library's in ASCII.
+        return QString::fromUtf8(e.what());
     } catch (...) {
         return {};
     }
