@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Reads the resources compiled into a Windows program back with wrestool and checks them: the
-application icon, the globe window icon, the manifest, and the form definition."""
+application icon (the program file's only icon group), the globe window icon as its .ico file, the
+manifest, and the form definition."""
 
 import struct
 import subprocess
@@ -38,9 +39,18 @@ def main() -> None:
     main_icon = icon_images(extract(program, "14", "MAINICON"))
     assert main_icon == [(32, 32, 32, False)], f"MAINICON: {main_icon}"
 
-    globe = icon_images(extract(program, "14", "GLOBE"))
+    globe_file = extract(program, "10", "GLOBE", raw=True)
+    assert globe_file == (resources / "icons" / "globe.ico").read_bytes(), "GLOBE is not globe.ico"
+    globe = icon_images(globe_file)
     expected = [(256, 256, 32, True)] + [(size, size, 32, False) for size in (128, 48, 32, 16)]
     assert globe == expected, f"globe: {globe}"
+
+    # The file manager shows the first icon group: MAINICON must be the only one.
+    listing = subprocess.run(["wrestool", "-l", "--type=14", program], check=True,
+                             capture_output=True, text=True).stdout
+    groups = [line.split("--name=")[1].split()[0].strip("'") for line in listing.splitlines()
+              if "--name=" in line]
+    assert groups == ["MAINICON"], f"icon groups: {groups}"
 
     manifest = extract(program, "24", "1", raw=True).decode("utf-8")
     for needed in ('manifestVersion="1.0"', 'type="win32"', 'name="Microsoft.Windows.Common-Controls"',
