@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Reads the resources compiled into a Windows program back with wrestool and checks them: the
-application icon, the globe window icon, the manifest, and the form definition."""
+application icon (the program file's only icon group), the globe window icon as its .ico file, the
+manifest, and the form definition."""
 
 import struct
 import subprocess
@@ -34,11 +35,19 @@ def main() -> None:
     program, resources = sys.argv[1], Path(sys.argv[2])
 
     # The icon files themselves are checked where they are read; here, that the program carries
-    # every image of each, unchanged.
-    for name, file in (("MAINICON", "mainicon.ico"), ("GLOBE", "globe.ico")):
-        carried = icon_images(extract(program, "14", name))
-        assert carried == icon_images((resources / "icons" / file).read_bytes()), \
-            f"{name} does not carry the images of icons/{file}"
+    # them unchanged: the application icon as an icon group, the globe as its file.
+    main_icon = icon_images(extract(program, "14", "MAINICON"))
+    assert main_icon == icon_images((resources / "icons" / "mainicon.ico").read_bytes()), \
+        "MAINICON does not carry the images of icons/mainicon.ico"
+    globe_file = extract(program, "10", "GLOBE", raw=True)
+    assert globe_file == (resources / "icons" / "globe.ico").read_bytes(), "GLOBE is not globe.ico"
+
+    # The file manager shows the first icon group: MAINICON must be the only one.
+    listing = subprocess.run(["wrestool", "-l", "--type=14", program], check=True,
+                             capture_output=True, text=True).stdout
+    groups = [line.split("--name=")[1].split()[0].strip("'") for line in listing.splitlines()
+              if "--name=" in line]
+    assert groups == ["MAINICON"], f"icon groups: {groups}"
 
     manifest = extract(program, "24", "1", raw=True).decode("utf-8")
     for needed in ('manifestVersion="1.0"', 'type="win32"', 'name="Microsoft.Windows.Common-Controls"',

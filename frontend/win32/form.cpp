@@ -1,0 +1,304 @@
+#include "form.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include <pendulix/exceptions.h>
+
+#include "application.h"
+#include "button_keys.h"
+#include "control_ids.h"
+#include "exception_guard.h"
+#include "geometry_conversion.h"
+#include "rules/desktop_placement.h"
+#include "rules/window_layout.h"
+#include "system_error.h"
+#include "tab_order.h"
+#include "wide_text.h"
+#include "window_icon.h"
+
+namespace pendulix {
+
+namespace {
+
+// A sizeable frame with a title bar, and the title-bar buttons the border icons ask for. Without
+// a maximize box the system draws the maximize button disabled beside the minimize button, and a
+// double click on the title bar does nothing. The context-help style shows no button beside a
+// minimize button.
+DWORD FrameStyle(unsigned borderIcons) {
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | WS_CLIPCHILDREN;
+    if (borderIcons & BorderIconSystemMenu)
+        style |= WS_SYSMENU;
+    if (borderIcons & BorderIconMinimize)
+        style |= WS_MINIMIZEBOX;
+    if (borderIcons & BorderIconMaximize)
+        style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+DWORD FrameExStyle(unsigned borderIcons, bool ownTaskbarButton) {
+    DWORD exStyle = 0;
+    if (borderIcons & BorderIconHelp)
+        exStyle |= WS_EX_CONTEXTHELP;
+    if (ownTaskbarButton)
+        exStyle |= WS_EX_APPWINDOW;
+    return exStyle;
+}
+
+struct ControlClass {
+    const wchar_t* Name;
+    DWORD Style;
+    DWORD ExStyle;
+};
+
+// Labels draw their caption on one line; entry fields have a sunken border and scroll a long
+// text sideways.
+ControlClass ClassOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label:
+            return {L"STATIC", SS_LEFTNOWORDWRAP, 0};
+        case ControlKind::Edit:
+            return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case ControlKind::Button:
+            return {L"BUTTON", BS_PUSHBUTTON, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+HWND CreateChecked(DWORD exStyle, const wchar_t* className, const std::wstring& text, DWORD style,
+                   Rect bounds, HWND parent, HMENU menuOrId, void* param) {
+    HWND window = CreateWindowExW(exStyle, className, text.c_str(), style, bounds.Left, bounds.Top,
+                                  bounds.Width, bounds.Height, parent, menuOrId,
+                                  GetModuleHandleW(nullptr), param);
+    if (window == nullptr)
+        throw Exception(LastSystemErrorMessage());
+    return window;
+}
+
+std::wstring WindowClassName(const FormDefinition& definition) {
+    return L"T" + std::wstring(definition.Name.begin(), definition.Name.end());
+}
+
+}  // namespace
+
+TForm::TForm(TApplication* Owner, const FormDefinition& definition)
+    : owner_(Owner), definition_(definition) {
+    const std::wstring className = WindowClassName(definition);
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (!GetClassInfoExW(instance, className.c_str(), &windowClass)) {
+        windowClass = {};
+        windowClass.cbSize = sizeof windowClass;
+        windowClass.lpfnWndProc = WindowProc;
+        windowClass.hInstance = instance;
+        // A window without an icon of its own shows the application's.
+        windowClass.hIcon = Owner != nullptr ? Owner->Icon() : nullptr;
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        windowClass.lpszClassName = className.c_str();
+        if (!RegisterClassExW(&windowClass))
+            throw Exception(LastSystemErrorMessage());
+    }
+
+    const bool ownTaskbarButton = Owner == nullptr || Owner->MainFormOnTaskBar;
+    const HWND ownerWindow = ownTaskbarButton ? nullptr : Owner->Handle();
+    const DWORD style = FrameStyle(definition.BorderIcons);
+    const DWORD exStyle = FrameExStyle(definition.BorderIcons, ownTaskbarButton);
+    RECT outer = ToRECT({0, 0, definition.ClientSize.Width, definition.ClientSize.Height});
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    CreateChecked(exStyle, className.c_str(), ToWide(definition.Caption), style,
+                  {0, 0, outer.right - outer.left, outer.bottom - outer.top}, ownerWindow, nullptr,
+                  this);
+    try {
+        CreateControls(ScreenDpi());
+    } catch (...) {
+        // No destructor runs for a form that was never built: its window must not outlive it.
+        DestroyWindow(handle_);
+        throw;
+    }
+
+    icon_ = LoadSmallWindowIcon(instance, IconResourceName(definition.IconFile).c_str(),
+                                GetSystemMetrics(SM_CXSMICON));
+    if (icon_ != nullptr) {
+        // The one image serves the title bar, the taskbar button and the task switcher alike.
+        SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
+        SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    }
+}
+
+TForm::~TForm() {
+    if (handle_ != nullptr)
+        DestroyWindow(handle_);
+    if (icon_ != nullptr)
+        DestroyIcon(icon_);
+}
+
+void TForm::CreateControls(int dpi) {
+    const WindowLayout layout = LayOutWindow(definition_, dpi, GdiTextMeasures());
+    for (std::size_t i = 0; i < definition_.Controls.size(); ++i) {
+        const ControlDefinition& control = definition_.Controls[i];
+        const ControlClass controlClass = ClassOf(control.Kind);
+        DWORD style = WS_CHILD | WS_VISIBLE | controlClass.Style;
+        if (control.TabOrder >= 0)
+            style |= WS_TABSTOP;
+        if (!control.Enabled)
+            style |= WS_DISABLED;
+        HWND window = CreateChecked(controlClass.ExStyle, controlClass.Name, ToWide(control.Text),
+                                    style, layout.Controls[i].Bounds, handle_,
+                                    reinterpret_cast<HMENU>(ControlId(i)), nullptr);
+        controls_.push_back(window);
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout.Controls[i].Font)),
+                     FALSE);
+        if (control.TextColor)
+            textColours_[window] =
+                RGB(control.TextColor->Red, control.TextColor->Green, control.TextColor->Blue);
+        if (control.Kind == ControlKind::Edit)
+            SendMessageW(window, EM_SETLIMITTEXT, 0, 0);  // no limit of the field's own
+        if (control.Kind == ControlKind::Button)
+            InstallButtonKeys(window);
+    }
+
+    // The dialog manager walks the tab stops in window order: put them in tab order.
+    std::vector<std::size_t> tabStops;
+    for (std::size_t i = 0; i < definition_.Controls.size(); ++i)
+        if (definition_.Controls[i].TabOrder >= 0)
+            tabStops.push_back(i);
+    std::stable_sort(tabStops.begin(), tabStops.end(), [&](std::size_t a, std::size_t b) {
+        return definition_.Controls[a].TabOrder < definition_.Controls[b].TabOrder;
+    });
+    for (std::size_t i : tabStops)
+        SetWindowPos(controls_[i], HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+
+    SetClientSize(layout.ClientSize);
+}
+
+HFONT TForm::FontFor(const FontDefinition& font) {
+    for (const auto& [definition, created] : fonts_)
+        if (definition == font)
+            return created.get();
+    fonts_.emplace_back(font, CreateDefinedFont(font));
+    return fonts_.back().second.get();
+}
+
+// The frame's thickness is the system's: the outer size follows from the client size asked for.
+void TForm::SetClientSize(Size size) {
+    RECT client, outer;
+    GetClientRect(handle_, &client);
+    GetWindowRect(handle_, &outer);
+    const Size now = SizeOfRECT(client), frame = SizeOfRECT(outer);
+    if (now == size)
+        return;
+    SetWindowPos(handle_, nullptr, 0, 0, frame.Width + size.Width - now.Width,
+                 frame.Height + size.Height - now.Height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND TForm::FindControl(std::string_view name) const {
+    for (std::size_t i = 0; i < definition_.Controls.size(); ++i)
+        if (definition_.Controls[i].Name == name)
+            return controls_[i];
+    throw Exception(u"Control " + std::u16string(name.begin(), name.end()) +
+                    u" not found in the form definition");
+}
+
+void TForm::SetOnClick(HWND button, std::function<void(HWND Sender)> handler) {
+    clickHandlers_[button] = std::move(handler);
+}
+
+void TForm::Show(int showCommand) {
+    if (definition_.CentredOnDesktop && !placed_) {
+        placed_ = true;
+        RECT outer;
+        GetWindowRect(handle_, &outer);
+        const Rect desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                           GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                           GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+        const POINT corner = ToPOINT(DesktopCentre(desktop, SizeOfRECT(outer)));
+        SetWindowPos(handle_, nullptr, corner.x, corner.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ShowWindow(handle_, showCommand);
+}
+
+// The control that had the focus when the window was last active gets it back; at the first
+// activation, the first control in tab order.
+void TForm::RestoreFocus() {
+    if (lastFocus_ == nullptr || !IsWindow(lastFocus_) || !IsWindowEnabled(lastFocus_) ||
+        !IsWindowVisible(lastFocus_))
+        lastFocus_ = FirstInTabOrder(handle_);
+    if (lastFocus_ != nullptr)
+        SetFocus(lastFocus_);
+}
+
+LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            // Enter in a field and Escape arrive from the dialog manager as IDOK and IDCANCEL with
+            // no control: the window has no default or cancel button, so they do nothing.
+            if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
+                const auto handler = clickHandlers_.find(reinterpret_cast<HWND>(lParam));
+                if (handler != clickHandlers_.end())
+                    handler->second(reinterpret_cast<HWND>(lParam));
+            }
+            return 0;
+
+        case WM_CTLCOLORSTATIC: {
+            const auto colour = textColours_.find(reinterpret_cast<HWND>(lParam));
+            if (colour == textColours_.end())
+                break;
+            // A label draws no background of its own: the window's colour shows through.
+            const HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, colour->second);
+            SetBkMode(dc, TRANSPARENT);
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        }
+
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focused = GetFocus();
+                if (focused != nullptr && IsChild(handle_, focused))
+                    lastFocus_ = focused;
+            } else if (!HIWORD(wParam)) {
+                RestoreFocus();
+            }
+            return 0;
+
+        case WM_SETFOCUS:
+            RestoreFocus();
+            return 0;
+
+        case WM_CLOSE:
+            // Nothing can refuse the close; closing the main form ends the program.
+            if (owner_ != nullptr && owner_->MainForm() == this)
+                owner_->Terminate();
+            ShowWindow(handle_, SW_HIDE);
+            return 0;
+
+        case WM_NCDESTROY: {
+            const HWND window = std::exchange(handle_, nullptr);
+            SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+            return DefWindowProcW(window, message, wParam, lParam);
+        }
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    CallGuarded(window, [&] {
+        auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (message == WM_NCCREATE) {
+            form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            form->handle_ = window;
+            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+        }
+        result = form != nullptr ? form->HandleMessage(message, wParam, lParam)
+                                 : DefWindowProcW(window, message, wParam, lParam);
+    });
+    return result;
+}
+
+}  // namespace pendulix

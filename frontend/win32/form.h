@@ -1,0 +1,67 @@
+// A top-level window built from its form definition: the frame and title-bar buttons, the
+// controls with their fonts and layout for the screen's density, the window icon, the labels'
+// colour, the focus it remembers, and its placement at the first show. A form class adds the
+// fields that name its controls and its click handlers.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "gdi_fonts.h"
+#include "rules/form_definition.h"
+
+namespace pendulix {
+
+class TApplication;
+
+class TForm {
+  public:
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+    virtual ~TForm();
+
+    HWND Handle() const { return handle_; }
+
+    // Shows the window by the ShowWindow command `showCommand`. A form defined to open at the
+    // desktop's centre is moved there just before it is first shown, and never again.
+    void Show(int showCommand);
+
+  protected:
+    // Builds the window, still hidden, with its controls. The main form of an application that
+    // puts it on the taskbar has a taskbar button of its own; any other form is owned by the
+    // application's window. Throws when a window cannot be created.
+    TForm(TApplication* Owner, const FormDefinition& definition);
+
+    // The control of the definition named `name`; throws when there is none.
+    HWND FindControl(std::string_view name) const;
+
+    // Makes `handler` the click handler of `button`; it gets the button as its sender.
+    void SetOnClick(HWND button, std::function<void(HWND Sender)> handler);
+
+  private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void CreateControls(int dpi);
+    HFONT FontFor(const FontDefinition& font);
+    void SetClientSize(Size size);
+    void RestoreFocus();
+
+    TApplication* owner_;
+    const FormDefinition& definition_;
+    HWND handle_ = nullptr;
+    std::vector<HWND> controls_;  // in definition order
+    std::vector<std::pair<FontDefinition, UniqueFont>> fonts_;
+    std::map<HWND, COLORREF> textColours_;
+    std::map<HWND, std::function<void(HWND)>> clickHandlers_;
+    HICON icon_ = nullptr;
+    HWND lastFocus_ = nullptr;
+    bool placed_ = false;
+};
+
+}  // namespace pendulix

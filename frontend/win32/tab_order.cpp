@@ -1,0 +1,54 @@
+#include "tab_order.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "rules/keyboard_rules.h"
+
+namespace pendulix {
+
+namespace {
+
+std::vector<HWND> TabStops(HWND window) {
+    std::vector<HWND> stops;
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetWindowLongW(child, GWL_STYLE) & WS_TABSTOP)
+            stops.push_back(child);
+    }
+    return stops;
+}
+
+bool TakesFocus(HWND control) {
+    return IsWindowVisible(control) && IsWindowEnabled(control);
+}
+
+}  // namespace
+
+HWND FirstInTabOrder(HWND window) {
+    for (HWND control : TabStops(window))
+        if (TakesFocus(control))
+            return control;
+    return nullptr;
+}
+
+void MoveFocusAlongTabOrder(HWND from, bool forward) {
+    const std::vector<HWND> stops = TabStops(GetParent(from));
+    const auto at = std::find(stops.begin(), stops.end(), from);
+    if (at == stops.end())
+        return;
+    std::vector<bool> takesFocus;
+    for (HWND control : stops)
+        takesFocus.push_back(TakesFocus(control));
+    const int next = NextInTabOrder(takesFocus, static_cast<int>(at - stops.begin()), forward);
+    if (stops[static_cast<std::size_t>(next)] != from)
+        FocusFromKeyboard(stops[static_cast<std::size_t>(next)]);
+}
+
+void FocusFromKeyboard(HWND control) {
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(control, EM_SETSEL, 0, -1);
+    SetFocus(control);
+}
+
+}  // namespace pendulix

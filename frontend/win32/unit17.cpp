@@ -1,0 +1,36 @@
+#include "unit17.h"
+
+#include <pendulix/calculate.h>
+#include <pendulix/current_number_separators.h>
+
+#include "control_text.h"
+#include "rules/form_definition.h"
+
+namespace pendulix {
+
+TForm17* Form17 = nullptr;
+
+TForm17::TForm17(TApplication* Owner)
+    : TForm(Owner, Form17Definition),
+      Label1(FindControl("Label1")),
+      Label2(FindControl("Label2")),
+      Label3(FindControl("Label3")),
+      Label4(FindControl("Label4")),
+      Edit1(FindControl("Edit1")),
+      Edit2(FindControl("Edit2")),
+      Edit3(FindControl("Edit3")),
+      Edit4(FindControl("Edit4")),
+      Button1(FindControl("Button1")) {
+    SetOnClick(Button1, [this](HWND Sender) { Button1Click(Sender); });
+}
+
+void TForm17::Button1Click(HWND /*Sender*/) {
+    const std::u16string textA = ControlText(Edit1);
+    const std::u16string textB = ControlText(Edit2);
+    const std::u16string textC = ControlText(Edit3);
+    const NumberSeparators separators = CurrentNumberSeparators();
+    const std::u16string result = CalculateFourthProportional(textA, textB, textC, separators);
+    SetControlText(Edit4, result);
+}
+
+}  // namespace pendulix

@@ -1,0 +1,35 @@
+// The main window: three entry fields for A, B and C, the result field X and the button.
+#pragma once
+
+#include <windows.h>
+
+#include "form.h"
+
+namespace pendulix {
+
+class TApplication;
+
+class TForm17 : public TForm {
+  public:
+    // Builds the window from its form definition and binds the controls by name. Throws when the
+    // definition lacks one of them.
+    explicit TForm17(TApplication* Owner);
+
+    HWND Label1;
+    HWND Label2;
+    HWND Label3;
+    HWND Label4;
+    HWND Edit1;
+    HWND Edit2;
+    HWND Edit3;
+    HWND Edit4;
+    HWND Button1;
+
+    // Writes B × C ÷ A into Edit4. A failure leaves as an exception and Edit4 unchanged.
+    void Button1Click(HWND Sender);
+};
+
+// The main window, once the application has created it.
+extern TForm17* Form17;
+
+}  // namespace pendulix

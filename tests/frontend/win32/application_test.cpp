@@ -1,0 +1,202 @@
+// The application frame in this process: start-up failures, the routing of what a handler
+// throws, the settings broadcasts, and what the main window is made of. Boxes are closed by a
+// watcher; the program's own run is driven from outside by the window driver.
+#include "application.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include <pendulix/current_number_separators.h>
+#include <pendulix/exceptions.h>
+
+#include "box_watcher.h"
+#include "control_text.h"
+#include "startup.h"
+#include "unit17.h"
+
+using namespace pendulix;
+
+namespace {
+
+const std::wstring StopBoxTitle = L"Pendulix";  // this test program is Pendulix.<something>.exe
+
+class FormThatFails : public TForm17 {
+  public:
+    explicit FormThatFails(TApplication* Owner) : TForm17(Owner) { throw Exception(u"Value 5"); }
+};
+
+class FormThatThrowsANumber : public TForm17 {
+  public:
+    explicit FormThatThrowsANumber(TApplication* Owner) : TForm17(Owner) { throw 42; }
+};
+
+// Button1's click raises what the test asks for.
+class FormThatRaises : public TForm17 {
+  public:
+    explicit FormThatRaises(TApplication* Owner) : TForm17(Owner) {
+        SetOnClick(Button1, [this](HWND) { Raise(); });
+    }
+    std::function<void()> Raise;
+};
+
+void Click(HWND button) {
+    SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+TEST(StartUp, AMainFormThatCannotBeBuiltIsReportedAndTheExitCodeIsZero) {
+    TApplication application;
+    EXPECT_EQ(application.Title, u"Pendulix");
+    FormThatFails* form = nullptr;
+    BoxWatcher watcher;
+    EXPECT_EQ(RunApplication(application, form), 0);
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(application.MainForm(), nullptr);
+    EXPECT_EQ(FindWindowW(L"TForm17", nullptr), nullptr) << "no window of the failed form remains";
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes()[0].Text, L"Value 5.");
+    EXPECT_EQ(watcher.Boxes()[0].Caption, StopBoxTitle);
+    EXPECT_EQ(watcher.Boxes()[0].Buttons, std::vector<std::wstring>{L"OK"});
+    EXPECT_TRUE(watcher.Boxes()[0].HasIcon);
+    EXPECT_EQ(watcher.Owners()[0], application.Handle()) << "no form is active: the application";
+}
+
+TEST(StartUp, AThrownObjectThatIsNoExceptionShowsAnEmptyBox) {
+    TApplication application;
+    FormThatThrowsANumber* form = nullptr;
+    BoxWatcher watcher;
+    EXPECT_EQ(RunApplication(application, form), 0);
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes()[0].Text, L"");
+    EXPECT_EQ(watcher.Boxes()[0].Caption, StopBoxTitle);
+}
+
+class RunningForm : public testing::Test {
+  protected:
+    void SetUp() override {
+        application_.MainFormOnTaskBar = true;
+        application_.CreateForm(form_);
+        ASSERT_NE(form_, nullptr);
+        SetControlText(form_->Edit4, u"before");
+    }
+
+    TApplication application_;
+    FormThatRaises* form_ = nullptr;
+};
+
+TEST_F(RunningForm, WhatAHandlerRaisesEndsInOneBoxAndTheWindowStaysAsItWas) {
+    const struct {
+        const char* name;
+        std::function<void()> raise;
+        std::wstring shown;
+    } cases[] = {
+        {"a failed calculation", [] { throw EZeroDivide(u"Floating point division by zero"); },
+         L"Floating point division by zero."},
+        {"a message ending in a full stop", [] { throw Exception(u"Done."); }, L"Done."},
+        {"a message ending in a blank", [] { throw EConvertError(u"A - "); }, L"A - "},
+        {"something that is no Exception", [] { throw std::runtime_error("disk on fire"); },
+         L"disk on fire"},
+    };
+    for (const auto& c : cases) {
+        form_->Raise = c.raise;
+        BoxWatcher watcher;
+        Click(form_->Button1);
+        ASSERT_EQ(watcher.Boxes().size(), 1u) << c.name;
+        EXPECT_EQ(watcher.Boxes()[0].Text, c.shown) << c.name;
+        EXPECT_EQ(watcher.Boxes()[0].Caption, StopBoxTitle) << c.name;
+        EXPECT_EQ(ControlText(form_->Edit4), u"before") << c.name;
+        EXPECT_TRUE(IsWindowEnabled(form_->Handle())) << c.name;
+    }
+}
+
+TEST_F(RunningForm, EAbortIsSilentAndOnExceptionReplacesTheBox) {
+    BoxWatcher watcher;
+    form_->Raise = [] { throw EAbort(u"Operation aborted"); };
+    Click(form_->Button1);
+    EXPECT_TRUE(watcher.Boxes().empty());
+
+    HWND sender = nullptr;
+    std::u16string message;
+    application_.OnException = [&](HWND Sender, const Exception& E) {
+        sender = Sender;
+        message = E.Message();
+    };
+    form_->Raise = [] { throw EOverflow(u"Floating point overflow"); };
+    Click(form_->Button1);
+    EXPECT_TRUE(watcher.Boxes().empty());
+    EXPECT_EQ(message, u"Floating point overflow");
+    EXPECT_EQ(sender, form_->Handle()) << "the window whose message was being handled";
+}
+
+TEST_F(RunningForm, TheButtonRunsTheCalculation) {
+    SetWindowTextW(form_->Edit1, L"4");
+    SetWindowTextW(form_->Edit2, L"1500");
+    SetWindowTextW(form_->Edit3, L"3000");
+    form_->Raise = [this] { form_->Button1Click(form_->Button1); };
+    Click(form_->Button1);
+    EXPECT_EQ(ControlText(form_->Edit4), u"1,125,000.00");
+}
+
+TEST_F(RunningForm, TheMainFormHasItsOwnTaskbarButtonAndTheGlobesSmallImage) {
+    wchar_t caption[64] = L"?";
+    GetWindowTextW(application_.Handle(), caption, 64);
+    EXPECT_STREQ(caption, L"") << "the application's window keeps no caption";
+    EXPECT_EQ(GetWindow(form_->Handle(), GW_OWNER), nullptr);
+    EXPECT_TRUE(GetWindowLongW(form_->Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+
+    const auto small =
+        reinterpret_cast<HICON>(SendMessageW(form_->Handle(), WM_GETICON, ICON_SMALL, 0));
+    const auto big =
+        reinterpret_cast<HICON>(SendMessageW(form_->Handle(), WM_GETICON, ICON_BIG, 0));
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small, big) << "one image for every place";
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(small, &info));
+    BITMAP colour{};
+    GetObjectW(info.hbmColor, sizeof colour, &colour);
+    const int smallIconSize = GetSystemMetrics(SM_CXSMICON);
+    EXPECT_EQ(colour.bmWidth, smallIconSize == 16 ? 16 : colour.bmWidth);
+    EXPECT_LE(colour.bmWidth, smallIconSize);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    EXPECT_NE(reinterpret_cast<HICON>(GetClassLongPtrW(form_->Handle(), GCLP_HICON)), small)
+        << "the window shows the globe, not the application's icon";
+}
+
+// The marks are read again on every settings broadcast and every "TaskbarCreated", whatever
+// they announce, unless UpdateFormatSettings is off.
+TEST(SettingsChange, BothNotificationsReadTheMarksAgain) {
+    TApplication application;
+    int readings = 0;
+    application.ReadFormatSettings = [&] { ++readings; };
+    const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+    SendMessageW(application.Handle(), WM_SETTINGCHANGE, 0,
+                 reinterpret_cast<LPARAM>(L"Environment"));
+    SendMessageW(application.Handle(), WM_SETTINGCHANGE, 0, 0);
+    SendMessageW(application.Handle(), taskbarCreated, 0, 0);
+    EXPECT_EQ(readings, 3);
+    application.UpdateFormatSettings = false;
+    SendMessageW(application.Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    SendMessageW(application.Handle(), taskbarCreated, 0, 0);
+    EXPECT_EQ(readings, 3);
+}
+
+// The user's decimal symbol changed the way the regional settings dialog changes it, then
+// announced; put back afterwards.
+TEST(SettingsChange, ABroadcastMakesTheNextCalculationUseTheNewMark) {
+    wchar_t saved[16] = {};
+    ASSERT_GT(GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 16), 0);
+    TApplication application;
+    ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
+    const char16_t before = CurrentNumberSeparators().DecimalMark;
+    SendMessageW(application.Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    const char16_t after = CurrentNumberSeparators().DecimalMark;
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+    SendMessageW(application.Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    EXPECT_EQ(before, u'.') << "changed only by the broadcast";
+    EXPECT_EQ(after, u',');
+    EXPECT_EQ(CurrentNumberSeparators().DecimalMark, static_cast<char16_t>(saved[0]));
+}
+
+}  // namespace

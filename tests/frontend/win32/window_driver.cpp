@@ -1,0 +1,622 @@
+// Drives the real Pendulix.exe as a user would: finds its window, checks the layout against the
+// window rules with measures of its own, types, clicks and presses keys through the system's
+// input queue, reads the fields and the error box back through Win32, and closes the window.
+//
+//     window_driver PROGRAM DPI
+//
+// The screen density is set in the user's settings before the program starts and restored
+// afterwards. Screenshots are asked of the caller: the driver writes "screenshot NAME" and waits
+// for a line in reply. Prints each failed check; the exit code is the number of failures.
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <pendulix/error_message.h>
+
+#include "control_ids.h"
+#include "message_box_reader.h"
+#include "rules/desktop_placement.h"
+#include "rules/form_definition.h"
+#include "rules/message_for_display.h"
+#include "rules/window_layout.h"
+
+using namespace pendulix;
+
+namespace {
+
+int failures = 0;
+
+void Check(bool passed, const std::string& what) {
+    if (!passed) {
+        ++failures;
+        std::printf("FAIL: %s\n", what.c_str());
+        std::fflush(stdout);
+    }
+}
+
+std::string Narrow(std::wstring_view text) {
+    std::string narrow;
+    for (wchar_t c : text.substr(0, 200))
+        narrow += c < 0x80 ? static_cast<char>(c) : '?';
+    if (text.size() > 200)
+        narrow += "... (" + std::to_string(text.size()) + " units)";
+    return narrow;
+}
+
+std::string Describe(RECT r) {
+    return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ") " +
+           std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+}
+
+// Progress, so that a run that stops shows where.
+void Step(const std::string& what) {
+    std::printf("- %s\n", what.c_str());
+    std::fflush(stdout);
+}
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+void Screenshot(const std::string& name) {
+    std::printf("screenshot %s\n", name.c_str());
+    std::fflush(stdout);
+    char reply[64];
+    if (std::fgets(reply, sizeof reply, stdin) == nullptr)
+        Check(false, "no reply to the screenshot request " + name);
+}
+
+// A value of the user's settings, set for the driver's run and put back as it was.
+class UserSetting {
+  public:
+    UserSetting(const wchar_t* key, const wchar_t* name, DWORD type, const void* value, DWORD size)
+        : name_(name) {
+        RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_,
+                        nullptr);
+        DWORD oldSize = sizeof old_;
+        had_ = RegQueryValueExW(key_, name, nullptr, &oldType_, old_, &oldSize) == ERROR_SUCCESS;
+        oldSize_ = oldSize;
+        RegSetValueExW(key_, name, 0, type, static_cast<const BYTE*>(value), size);
+    }
+    ~UserSetting() {
+        if (had_)
+            RegSetValueExW(key_, name_, 0, oldType_, old_, oldSize_);
+        else
+            RegDeleteValueW(key_, name_);
+        RegCloseKey(key_);
+    }
+
+  private:
+    HKEY key_ = nullptr;
+    const wchar_t* name_;
+    bool had_ = false;
+    DWORD oldType_ = 0, oldSize_ = 0;
+    BYTE old_[512] = {};
+};
+
+// The window rules' measures, taken here with GDI independently of the program.
+class DriverMeasures : public TextMeasures {
+  public:
+    Size TextExtent(const FontDefinition& font, std::u16string_view text) const override {
+        const std::wstring face(font.Family.begin(), font.Family.end());
+        HFONT gdiFont = CreateFontW(-font.PixelHeight, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, 0,
+                                    0, 0, ANSI_CHARSET, 0, 0, 0, 0, face.c_str());
+        HDC dc = GetDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, gdiFont);
+        const std::wstring wide(text.begin(), text.end());
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(nullptr, dc);
+        DeleteObject(gdiFont);
+        return {extent.cx, metrics.tmHeight};
+    }
+};
+
+// ---- Reading the program's windows -------------------------------------------------------
+
+// A message to one of the program's windows; a program that does not answer within 30 seconds
+// ends the run rather than hanging it.
+LRESULT Ask(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, 30000, &result))
+        throw std::runtime_error("the program does not answer message " + std::to_string(message));
+    return static_cast<LRESULT>(result);
+}
+
+std::wstring TextOf(HWND window) {
+    const LRESULT length = Ask(window, WM_GETTEXTLENGTH);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied =
+        Ask(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+DWORD ProcessOf(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    return process;
+}
+
+std::vector<HWND> TopLevelWindows(DWORD process, const wchar_t* className) {
+    struct Search {
+        DWORD Process;
+        std::wstring ClassName;
+        std::vector<HWND> Found;
+    } search{process, className, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            if (ProcessOf(window) == s->Process && IsWindowOfClass(window, s->ClassName.c_str()))
+                s->Found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
+}
+
+std::vector<HWND> VisibleBoxes(DWORD process) {
+    std::vector<HWND> boxes;
+    for (HWND box : TopLevelWindows(process, L"#32770"))
+        if (IsWindowVisible(box))
+            boxes.push_back(box);
+    return boxes;
+}
+
+// ---- Input through the system's queue, as from the keyboard and the mouse -----------------
+
+void Send(std::vector<INPUT> inputs) {
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+INPUT KeyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void Press(WORD key, std::vector<WORD> modifiers = {}) {
+    std::vector<INPUT> inputs;
+    for (WORD m : modifiers)
+        inputs.push_back(KeyInput(m, false));
+    inputs.push_back(KeyInput(key, false));
+    inputs.push_back(KeyInput(key, true));
+    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
+        inputs.push_back(KeyInput(*m, true));
+    Send(inputs);
+}
+
+void Type(std::wstring_view text) {
+    std::vector<INPUT> inputs;
+    for (wchar_t c : text) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wScan = c;
+        input.ki.dwFlags = KEYEVENTF_UNICODE;
+        inputs.push_back(input);
+        input.ki.dwFlags |= KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    Send(inputs);
+}
+
+void Click(HWND control, int x, int y) {
+    POINT at{x, y};
+    ClientToScreen(control, &at);
+    SetCursorPos(at.x, at.y);
+    INPUT down{}, up{};
+    down.type = up.type = INPUT_MOUSE;
+    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    Send({down, up});
+}
+
+void ClickCentre(HWND control) {
+    RECT r;
+    GetClientRect(control, &r);
+    Click(control, r.right / 2, r.bottom / 2);
+}
+
+// ---- The program under test ----------------------------------------------------------------
+
+class Program {
+  public:
+    // Started as a shortcut starts it, with the shortcut's show setting when it has one.
+    explicit Program(const std::wstring& path, std::optional<WORD> showCommand = std::nullopt) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (showCommand) {
+            startup.dwFlags = STARTF_USESHOWWINDOW;
+            startup.wShowWindow = *showCommand;
+        }
+        std::wstring commandLine = L"\"" + path + L"\"";
+        if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                            nullptr, &startup, &info_))
+            throw std::runtime_error("cannot start the program");
+    }
+    ~Program() {
+        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(info_.hProcess, 99);
+        CloseHandle(info_.hThread);
+        CloseHandle(info_.hProcess);
+    }
+    DWORD Id() const { return info_.dwProcessId; }
+    std::optional<DWORD> WaitForExit(int milliseconds) {
+        if (WaitForSingleObject(info_.hProcess, milliseconds) != WAIT_OBJECT_0)
+            return std::nullopt;
+        DWORD code = 0;
+        GetExitCodeProcess(info_.hProcess, &code);
+        return code;
+    }
+
+  private:
+    PROCESS_INFORMATION info_{};
+};
+
+struct Window {
+    HWND Form = nullptr;
+    std::map<std::string, HWND> Controls;
+    DWORD Thread = 0;
+
+    HWND operator[](const std::string& name) const { return Controls.at(name); }
+
+    HWND Focus() const {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(Thread, &info);
+        return info.hwndFocus;
+    }
+    std::string FocusName() const {
+        const HWND focus = Focus();
+        for (const auto& [name, control] : Controls)
+            if (control == focus)
+                return name;
+        return focus == nullptr ? "nothing" : "another window";
+    }
+    bool WaitForFocus(const std::string& name) const {
+        return WaitFor([&] { return Focus() == Controls.at(name); }, 5000);
+    }
+    // The selection of an entry field as (start, end).
+    std::pair<int, int> Selection(const std::string& name) const {
+        const auto both = static_cast<DWORD>(Ask(Controls.at(name), EM_GETSEL));
+        return {LOWORD(both), HIWORD(both)};
+    }
+};
+
+void CheckFocus(const Window& window, const std::string& expected, const std::string& after) {
+    Check(window.WaitForFocus(expected),
+          after + ": the focus is on " + window.FocusName() + ", not " + expected);
+}
+
+void CheckText(HWND control, std::wstring_view expected, const std::string& what) {
+    const std::wstring text = TextOf(control);
+    Check(text == expected, what + ": \"" + Narrow(text) + "\", not \"" + Narrow(expected) + "\"");
+}
+
+// Waits until the field shows `expected`.
+void ExpectText(HWND control, std::wstring_view expected, const std::string& what) {
+    WaitFor([&] { return TextOf(control) == expected; }, 20000);
+    CheckText(control, expected, what);
+}
+
+// ---- The checks ------------------------------------------------------------------------------
+
+void CheckLayout(const Window& window, int dpi) {
+    const WindowLayout expected = LayOutWindow(Form17Definition, dpi, DriverMeasures());
+    std::printf("layout at %d dpi: M = %d, client %dx%d\n", dpi, expected.M,
+                expected.ClientSize.Width, expected.ClientSize.Height);
+    RECT client;
+    GetClientRect(window.Form, &client);
+    Check(client.right == expected.ClientSize.Width && client.bottom == expected.ClientSize.Height,
+          "client area " + Describe(client) + ", expected " +
+              std::to_string(expected.ClientSize.Width) + "x" +
+              std::to_string(expected.ClientSize.Height));
+    for (const ControlLayout& placed : expected.Controls) {
+        RECT r;
+        GetWindowRect(window[placed.Name], &r);
+        MapWindowPoints(nullptr, window.Form, reinterpret_cast<POINT*>(&r), 2);
+        const Rect b = placed.Bounds;
+        Check(r.left == b.Left && r.top == b.Top && r.right == b.Right() && r.bottom == b.Bottom(),
+              placed.Name + " at " + Describe(r) + ", expected " +
+                  Describe({b.Left, b.Top, b.Right(), b.Bottom()}));
+    }
+
+    RECT outer;
+    GetWindowRect(window.Form, &outer);
+    const Point centre =
+        DesktopCentre({GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                       GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)},
+                      {outer.right - outer.left, outer.bottom - outer.top});
+    Check(outer.left == centre.X && outer.top == centre.Y,
+          "window at " + Describe(outer) + ", not centred on the desktop at (" +
+              std::to_string(centre.X) + ", " + std::to_string(centre.Y) + ")");
+}
+
+void CheckFrame(const Window& window) {
+    const LONG style = GetWindowLongW(window.Form, GWL_STYLE);
+    const LONG exStyle = GetWindowLongW(window.Form, GWL_EXSTYLE);
+    Check((style & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX)) ==
+              (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX),
+          "a sizeable frame with title bar, system menu and minimize button");
+    Check(!(style & WS_MAXIMIZEBOX), "no maximize button");
+    Check((exStyle & WS_EX_CONTEXTHELP) != 0, "the context-help style");
+    Check(GetWindow(window.Form, GW_OWNER) == nullptr && (exStyle & WS_EX_APPWINDOW),
+          "a taskbar button of the window's own");
+
+    const std::vector<HWND> application = TopLevelWindows(ProcessOf(window.Form), L"TApplication");
+    Check(application.size() == 1, "one application window");
+    if (application.size() == 1) {
+        wchar_t caption[64] = {};
+        GetWindowTextW(application[0], caption, 64);
+        Check(!IsWindowVisible(application[0]) && caption[0] == 0,
+              "the application window is hidden and has no caption");
+    }
+}
+
+// Edit4 is disabled: the driver writes a sentinel into it to see whether a calculation ran.
+const std::wstring NoResult = L"-";
+void ClearResult(const Window& window) {
+    Ask(window["Edit4"], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(NoResult.c_str()));
+}
+
+void CheckKeyboard(const Window& window) {
+    Step("keys on Button1 and in the fields");
+    const std::wstring result = L"1,125,000.00";
+    // The focus is on Button1 after the click; Enter and Space click it, Ctrl+Enter does not.
+    ClearResult(window);
+    Press(VK_RETURN);
+    ExpectText(window["Edit4"], result, "Enter on Button1");
+    ClearResult(window);
+    Press(VK_SPACE);
+    ExpectText(window["Edit4"], result, "Space on Button1");
+    ClearResult(window);
+    Press(VK_RETURN, {VK_CONTROL});
+    Press(VK_UP);  // handled after Ctrl+Enter: once the focus moved, Ctrl+Enter was seen
+    CheckFocus(window, "Edit3", "Up on Button1");
+    CheckText(window["Edit4"], NoResult, "Ctrl+Enter on Button1");
+    Check(window.Selection("Edit3") == std::pair(0, 4), "Edit3 entered by Up is wholly selected");
+
+    Press(VK_TAB);
+    CheckFocus(window, "Button1", "Tab from Edit3");
+    Press(VK_DOWN);
+    CheckFocus(window, "Edit1", "Down on Button1");
+    Press(VK_TAB, {VK_SHIFT});
+    CheckFocus(window, "Button1", "Shift+Tab from Edit1");
+    Press(VK_TAB);
+    CheckFocus(window, "Edit1", "Tab from Button1");
+    Press(VK_TAB, {VK_CONTROL});
+    Press(VK_RETURN);
+    Press(VK_ESCAPE);
+    Press(VK_TAB);
+    CheckFocus(window, "Edit2", "Tab from Edit1 (after Ctrl+Tab, Enter and Escape did nothing)");
+    CheckText(window["Edit4"], NoResult, "Enter in Edit1");
+    Check(IsWindowVisible(window.Form), "Escape leaves the window open");
+    Check(window.Selection("Edit2") == std::pair(0, 4), "Edit2 entered by Tab is wholly selected");
+
+    // Typing into a field entered by Tab replaces its text.
+    Press(VK_TAB, {VK_SHIFT});
+    CheckFocus(window, "Edit1", "Shift+Tab from Edit2");
+    Type(L"2");
+    ExpectText(window["Edit1"], L"2", "a digit typed into Edit1 entered by Shift+Tab");
+
+    // A click in a field places the caret and selects nothing.
+    Click(window["Edit3"], 3, 5);
+    CheckFocus(window, "Edit3", "a click in Edit3");
+    const auto [start, end] = window.Selection("Edit3");
+    Check(start == end && start == 0,
+          "a click at Edit3's left edge puts the caret there, selected " + std::to_string(start) +
+              ".." + std::to_string(end));
+    ClickCentre(window["Button1"]);
+    ExpectText(window["Edit4"], L"2,250,000.00", "a click on Button1 with A = 2");
+}
+
+// Clicks Button1 and expects exactly one error box with `text`; returns with the box closed by
+// its OK button, pressed from the keyboard.
+void ExpectOneBox(const Window& window, DWORD process, std::wstring_view text,
+                  const std::string& what, const std::string& screenshot = {}) {
+    ClickCentre(window["Button1"]);
+    if (!WaitFor([&] { return !VisibleBoxes(process).empty(); })) {
+        Check(false, what + ": no error box");
+        return;
+    }
+    // The box is modal: a second one could only come from the same click.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::vector<HWND> boxes = VisibleBoxes(process);
+    Check(boxes.size() == 1, what + ": " + std::to_string(boxes.size()) + " boxes");
+    const ShownBox box = ReadMessageBox(boxes.front());
+    Check(box.Caption == L"Pendulix", what + ": the box's title is " + Narrow(box.Caption));
+    Check(box.Text == text, what + ": the box says \"" + Narrow(box.Text) + "\"");
+    Check(box.Buttons == std::vector<std::wstring>{L"OK"} && box.HasIcon,
+          what + ": one OK button and the stop icon");
+    Check(!IsWindowEnabled(window.Form), what + ": the window is disabled under the box");
+    if (!screenshot.empty())
+        Screenshot(screenshot);
+    Step("OK pressed with Enter");
+    SetForegroundWindow(boxes.front());
+    Press(VK_RETURN);
+    Check(WaitFor([&] { return VisibleBoxes(process).empty(); }), what + ": the box stays open");
+    CheckFocus(window, "Button1", what + ", after the box");
+}
+
+void CheckErrors(const Window& window, DWORD process, int dpi) {
+    Step("an empty A");
+    // An empty A: Button1 has the focus; Down reaches Edit1 with its text selected.
+    Press(VK_DOWN);
+    CheckFocus(window, "Edit1", "Down on Button1");
+    Press(VK_DELETE);
+    ExpectText(window["Edit1"], L"", "Edit1 emptied");
+    const std::wstring before = TextOf(window["Edit4"]);
+    ExpectOneBox(window, process, L"'' is not a valid floating point value.", "an empty A",
+                 "box-" + std::to_string(dpi) + "dpi");
+    CheckText(window["Edit1"], L"", "Edit1 after the box");
+    CheckText(window["Edit2"], L"1500", "Edit2 after the box");
+    CheckText(window["Edit3"], L"3000", "Edit3 after the box");
+    CheckText(window["Edit4"], before, "Edit4 after the box");
+
+    Step("a long entry pasted into B");
+    // A long entry pasted into B is taken whole; the box shows its beginning and end. Wine's
+    // entry field lays out its line in quadratic time (seconds for a hundred thousand units,
+    // minutes for a megabyte), so the entry here is as long as it must be to pass the field's
+    // default limit of 32,767 units and the 16-bit boundary.
+    std::wstring pasted(70000, L'7');
+    pasted.back() = L'x';
+    const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
+    std::memcpy(GlobalLock(data), pasted.c_str(), (pasted.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(data);
+    // The clipboard takes data only from a window that owns it.
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+    Check(OpenClipboard(owner) && EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, data) &&
+              CloseClipboard(),
+          "the entry put on the clipboard");
+    Press(VK_DOWN);
+    Press(VK_TAB);
+    CheckFocus(window, "Edit2", "Tab from Edit1");
+    Press('V', {VK_CONTROL});
+    ExpectText(window["Edit2"], pasted, "a long entry pasted into Edit2");
+    const std::u16string message = u"'" + std::u16string(pasted.begin(), pasted.end()) +
+                                   u"' is not a valid floating point value";
+    const std::u16string shown = MessageForDisplay(WithFullStop(message));
+    ExpectOneBox(window, process, std::wstring(shown.begin(), shown.end()), "a long entry in B");
+    CheckText(window["Edit2"], pasted, "Edit2 after the box");
+}
+
+// A result wider than Edit4 shows its first character.
+void CheckWideResult(const Window& window) {
+    Step("a result wider than Edit4");
+    Click(window["Edit1"], 3, 5);
+    CheckFocus(window, "Edit1", "a click in Edit1");
+    Type(L"1");
+    Press(VK_TAB);
+    Type(L"999999999999999999");
+    Press(VK_TAB);
+    Type(L"1");
+    ExpectText(window["Edit3"], L"1", "C typed over Edit3's selected text");
+    ClickCentre(window["Button1"]);
+    ExpectText(window["Edit4"], L"999,999,999,999,999,999.00", "a wide result");
+    Check(Ask(window["Edit4"], EM_GETFIRSTVISIBLELINE) == 0,
+          "the wide result shows from its first character");
+}
+
+HWND WaitForWindow() {
+    HWND form = nullptr;
+    WaitFor(
+        [&] {
+            form = FindWindowW(L"TForm17", L"Movalquin - Pendulix");
+            return form != nullptr && IsWindowVisible(form);
+        },
+        60000);
+    return form != nullptr && IsWindowVisible(form) ? form : nullptr;
+}
+
+void CloseAndExpectExitCodeZero(Program& process, HWND form, const std::string& what) {
+    PostMessageW(form, WM_CLOSE, 0, 0);
+    const std::optional<DWORD> exitCode = process.WaitForExit(10000);
+    Check(exitCode.has_value(), what + ": the program ends when its window is closed");
+    Check(exitCode.value_or(0) == 0, what + ": exit code " + std::to_string(exitCode.value_or(0)));
+}
+
+// A shortcut's run setting "maximized" opens the window maximized, "minimized" minimized.
+void CheckShowRequests(const std::wstring& program) {
+    Step("started maximized and minimized");
+    const struct {
+        WORD request;
+        const char* name;
+        BOOL (*state)(HWND);
+    } cases[] = {{SW_SHOWMAXIMIZED, "maximized", IsZoomed},
+                 {SW_SHOWMINNOACTIVE, "minimized", IsIconic}};
+    for (const auto& c : cases) {
+        Program process(program, c.request);
+        const HWND form = WaitForWindow();
+        if (form == nullptr) {
+            Check(false, std::string("started ") + c.name + ": no window");
+            continue;
+        }
+        Check(c.state(form), std::string("started ") + c.name + ": the window is not " + c.name);
+        CloseAndExpectExitCodeZero(process, form, std::string("started ") + c.name);
+    }
+}
+
+int Run(const std::wstring& program, int dpi) {
+    const DWORD dpiValue = static_cast<DWORD>(dpi);
+    const UserSetting density(L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, &dpiValue,
+                              sizeof dpiValue);
+    // Without a window manager, wine draws the frames itself, so that screenshots show them.
+    const UserSetting frames(L"Software\\Wine\\X11 Driver", L"Managed", REG_SZ, L"N", 4);
+
+    Program process(program);
+    Window window;
+    window.Form = WaitForWindow();
+    if (window.Form == nullptr) {
+        Check(false, "no visible window \"Movalquin - Pendulix\" of class TForm17");
+        return failures;
+    }
+    window.Thread = GetWindowThreadProcessId(window.Form, nullptr);
+    for (std::size_t i = 0; i < Form17Definition.Controls.size(); ++i)
+        window.Controls[Form17Definition.Controls[i].Name] = GetDlgItem(window.Form, ControlId(i));
+
+    CheckFocus(window, "Edit1", "the first activation");
+    CheckLayout(window, dpi);
+    CheckFrame(window);
+
+    Step("typing 4, 1500 and 3000");
+    SetForegroundWindow(window.Form);
+    Type(L"4");
+    Press(VK_TAB);
+    Type(L"1500");
+    Press(VK_TAB);
+    Type(L"3000");
+    ExpectText(window["Edit3"], L"3000", "typing into Edit3");
+    ClickCentre(window["Button1"]);
+    ExpectText(window["Edit4"], L"1,125,000.00", "4, 1500 and 3000 calculated");
+    CheckFocus(window, "Button1", "a click on Button1");
+    Screenshot("window-" + std::to_string(dpi) + "dpi");
+
+    CheckKeyboard(window);
+    CheckErrors(window, process.Id(), dpi);
+    CheckWideResult(window);
+
+    Step("closing the window");
+    CloseAndExpectExitCodeZero(process, window.Form, "closed");
+
+    CheckShowRequests(program);
+    return failures;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: window_driver PROGRAM DPI\n");
+        return 100;
+    }
+    try {
+        const int result = Run(argv[1], _wtoi(argv[2]));
+        std::printf("%d failed checks\n", result);
+        return result;
+    } catch (const std::exception& e) {
+        std::printf("FAIL: %s\n", e.what());
+        return 100;
+    }
+}
