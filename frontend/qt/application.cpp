@@ -9,6 +9,7 @@
 #include <pendulix/error_message.h>
 
 #include "exception_guard.h"
+#include "rules/message_for_display.h"
 #include "rules/title.h"
 #include "window_icon.h"
 
@@ -119,32 +120,13 @@ void TApplication::ShowException(const Exception& e) {
                MessageBoxOk | MessageBoxIconStop);
 }
 
-namespace {
-
-// Laying out a message of a megabyte freezes the box for seconds, and nobody reads that much:
-// a longer text is shown as its beginning and its end around an ellipsis. The message itself
-// stays whole.
-QString TextForDisplay(const QString& text) {
-    constexpr qsizetype head = 1000, tail = 200;
-    if (text.size() <= head + tail + 1)
-        return text;
-    qsizetype headEnd = head, tailStart = text.size() - tail;
-    // Never split a surrogate pair.
-    if (text[headEnd].isLowSurrogate())
-        --headEnd;
-    if (text[tailStart].isLowSurrogate())
-        ++tailStart;
-    return text.left(headEnd) + QChar(0x2026) + text.mid(tailStart);
-}
-
-}  // namespace
-
 int TApplication::MessageBox(const QString& text, const QString& caption, unsigned flags) {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focused = QApplication::focusWidget();
 
     QMessageBox box((flags & MessageBoxIconStop) ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    caption, TextForDisplay(text), QMessageBox::Ok, activeWindow);
+                    caption, QString::fromStdU16String(MessageForDisplay(text.toStdU16String())),
+                    QMessageBox::Ok, activeWindow);
     // The text is the user's own entry in part: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

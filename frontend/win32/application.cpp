@@ -186,7 +186,7 @@ void TApplication::Terminate() {
     PostQuitMessage(0);
 }
 
-void TApplication::HandleException(HWND Sender) noexcept {
+void TApplication::HandleException(HWND sender) noexcept {
     const std::exception_ptr failure = std::current_exception();
     if (!failure)
         return;
@@ -196,11 +196,11 @@ void TApplication::HandleException(HWND Sender) noexcept {
         try {
             std::rethrow_exception(failure);
         } catch (const EAbort&) {
-        } catch (const Exception& E) {
+        } catch (const Exception& e) {
             if (OnException)
-                OnException(Sender, E);
+                OnException(sender, e);
             else
-                ShowException(E);
+                ShowException(e);
         } catch (...) {
             ShowMessageBox(LastResortText(failure), Title, MB_OK | MB_ICONSTOP);
         }
@@ -209,13 +209,13 @@ void TApplication::HandleException(HWND Sender) noexcept {
     }
 }
 
-void TApplication::ShowException(const Exception& E) {
-    ShowMessageBox(WithFullStop(E.Message()), Title, MB_OK | MB_ICONSTOP);
+void TApplication::ShowException(const Exception& e) {
+    ShowMessageBox(WithFullStop(e.Message()), Title, MB_OK | MB_ICONSTOP);
 }
 
-int TApplication::ShowMessageBox(std::u16string_view Text, std::u16string_view Caption,
-                                 UINT Flags) {
-    const std::wstring text = ToWide(MessageForDisplay(Text)), caption = ToWide(Caption);
+int TApplication::ShowMessageBox(std::u16string_view text, std::u16string_view caption,
+                                 UINT flags) {
+    const std::wstring shown = ToWide(MessageForDisplay(text)), title = ToWide(caption);
     const HWND active = GetActiveWindow();
     const HWND focused = GetFocus();
     const HWND owner = active != nullptr && IsOwnForm(active) ? active : handle_;
@@ -227,7 +227,7 @@ int TApplication::ShowMessageBox(std::u16string_view Text, std::u16string_view C
     for (HWND window : others.Found)
         EnableWindow(window, FALSE);
 
-    const int answer = MessageBoxW(owner, text.c_str(), caption.c_str(), Flags);
+    const int answer = MessageBoxW(owner, shown.c_str(), title.c_str(), flags);
 
     for (HWND window : others.Found)
         EnableWindow(window, TRUE);

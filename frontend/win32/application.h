@@ -29,14 +29,14 @@ class TApplication {
     // Loads the common controls that the manifest asks for, before any form exists.
     void Initialize();
 
-    // Builds a form owned by the application. Reference is null until the form is built and
+    // Builds a form owned by the application. `reference` is null until the form is built and
     // stays null when building fails; the exception then passes on. The first form created
     // becomes the main form.
     template <class TFormClass>
-    void CreateForm(TFormClass*& Reference) {
-        Reference = nullptr;
+    void CreateForm(TFormClass*& reference) {
+        reference = nullptr;
         auto form = std::make_unique<TFormClass>(this);
-        Reference = form.get();
+        reference = form.get();
         AdoptForm(std::move(form));
     }
 
@@ -49,15 +49,15 @@ class TApplication {
 
     // The central handler of the exception being handled; call it only from a catch block.
     // EAbort is dropped silently; OnException, when assigned, replaces the error box.
-    void HandleException(HWND Sender) noexcept;
-    // The error box for E: its message with a full stop added where it ends in a character
+    void HandleException(HWND sender) noexcept;
+    // The error box for `e`: its message with a full stop added where it ends in a character
     // above '.', under Title, with one OK button and the stop icon.
-    void ShowException(const Exception& E);
+    void ShowException(const Exception& e);
     // A modal message box owned by the active form, or by the application's window when no form
     // is active. Every other window of the program stays disabled while it is shown; afterwards
     // the window that was active gets its focus back where it was. A very long text is shown
     // shortened.
-    int ShowMessageBox(std::u16string_view Text, std::u16string_view Caption, UINT Flags);
+    int ShowMessageBox(std::u16string_view text, std::u16string_view caption, UINT flags);
 
     // A settings-change notification: the number marks are read again, unless
     // UpdateFormatSettings is false.
@@ -73,7 +73,7 @@ class TApplication {
     // application's window keeps no caption.
     bool MainFormOnTaskBar = false;
     bool UpdateFormatSettings = true;
-    std::function<void(HWND Sender, const Exception& E)> OnException;
+    std::function<void(HWND sender, const Exception& e)> OnException;
     // How the marks are read again on a settings change; tests replace it to watch the refresh.
     std::function<void()> ReadFormatSettings;
 

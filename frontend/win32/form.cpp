@@ -82,8 +82,8 @@ std::wstring WindowClassName(const FormDefinition& definition) {
 
 }  // namespace
 
-TForm::TForm(TApplication* Owner, const FormDefinition& definition)
-    : owner_(Owner), definition_(definition) {
+TForm::TForm(TApplication* owner, const FormDefinition& definition)
+    : owner_(owner), definition_(definition) {
     const std::wstring className = WindowClassName(definition);
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
@@ -94,7 +94,7 @@ TForm::TForm(TApplication* Owner, const FormDefinition& definition)
         windowClass.lpfnWndProc = WindowProc;
         windowClass.hInstance = instance;
         // A window without an icon of its own shows the application's.
-        windowClass.hIcon = Owner != nullptr ? Owner->Icon() : nullptr;
+        windowClass.hIcon = owner != nullptr ? owner->Icon() : nullptr;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = className.c_str();
@@ -102,8 +102,8 @@ TForm::TForm(TApplication* Owner, const FormDefinition& definition)
             throw Exception(LastSystemErrorMessage());
     }
 
-    const bool ownTaskbarButton = Owner == nullptr || Owner->MainFormOnTaskBar;
-    const HWND ownerWindow = ownTaskbarButton ? nullptr : Owner->Handle();
+    const bool ownTaskbarButton = owner == nullptr || owner->MainFormOnTaskBar;
+    const HWND ownerWindow = ownTaskbarButton ? nullptr : owner->Handle();
     const DWORD style = FrameStyle(definition.BorderIcons);
     const DWORD exStyle = FrameExStyle(definition.BorderIcons, ownTaskbarButton);
     RECT outer = ToRECT({0, 0, definition.ClientSize.Width, definition.ClientSize.Height});
@@ -204,7 +204,7 @@ HWND TForm::FindControl(std::string_view name) const {
                     u" not found in the form definition");
 }
 
-void TForm::SetOnClick(HWND button, std::function<void(HWND Sender)> handler) {
+void TForm::SetOnClick(HWND button, std::function<void(HWND sender)> handler) {
     clickHandlers_[button] = std::move(handler);
 }
 

@@ -35,13 +35,13 @@ class TForm {
     // Builds the window, still hidden, with its controls. The main form of an application that
     // puts it on the taskbar has a taskbar button of its own; any other form is owned by the
     // application's window. Throws when a window cannot be created.
-    TForm(TApplication* Owner, const FormDefinition& definition);
+    TForm(TApplication* owner, const FormDefinition& definition);
 
     // The control of the definition named `name`; throws when there is none.
     HWND FindControl(std::string_view name) const;
 
     // Makes `handler` the click handler of `button`; it gets the button as its sender.
-    void SetOnClick(HWND button, std::function<void(HWND Sender)> handler);
+    void SetOnClick(HWND button, std::function<void(HWND sender)> handler);
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -18,14 +18,10 @@ int RunApplication(TApplication& application, TMainForm*& mainForm) {
         application.MainFormOnTaskBar = true;
         application.CreateForm(mainForm);
         application.Run();
-    } catch (const Exception& E) {
-        application.ShowException(E);
+    } catch (const Exception& e) {
+        application.ShowException(e);
     } catch (...) {
-        try {
-            throw Exception(u"");
-        } catch (const Exception& E) {
-            application.ShowException(E);
-        }
+        application.ShowException(Exception(u""));
     }
     return 0;
 }

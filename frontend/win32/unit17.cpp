@@ -10,8 +10,8 @@ namespace pendulix {
 
 TForm17* Form17 = nullptr;
 
-TForm17::TForm17(TApplication* Owner)
-    : TForm(Owner, Form17Definition),
+TForm17::TForm17(TApplication* owner)
+    : TForm(owner, Form17Definition),
       Label1(FindControl("Label1")),
       Label2(FindControl("Label2")),
       Label3(FindControl("Label3")),
@@ -21,10 +21,10 @@ TForm17::TForm17(TApplication* Owner)
       Edit3(FindControl("Edit3")),
       Edit4(FindControl("Edit4")),
       Button1(FindControl("Button1")) {
-    SetOnClick(Button1, [this](HWND Sender) { Button1Click(Sender); });
+    SetOnClick(Button1, [this](HWND sender) { Button1Click(sender); });
 }
 
-void TForm17::Button1Click(HWND /*Sender*/) {
+void TForm17::Button1Click(HWND /*sender*/) {
     const std::u16string textA = ControlText(Edit1);
     const std::u16string textB = ControlText(Edit2);
     const std::u16string textC = ControlText(Edit3);

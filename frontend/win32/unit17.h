@@ -13,7 +13,7 @@ class TForm17 : public TForm {
   public:
     // Builds the window from its form definition and binds the controls by name. Throws when the
     // definition lacks one of them.
-    explicit TForm17(TApplication* Owner);
+    explicit TForm17(TApplication* owner);
 
     HWND Label1;
     HWND Label2;
@@ -26,7 +26,7 @@ class TForm17 : public TForm {
     HWND Button1;
 
     // Writes B × C ÷ A into Edit4. A failure leaves as an exception and Edit4 unchanged.
-    void Button1Click(HWND Sender);
+    void Button1Click(HWND sender);
 };
 
 // The main window, once the application has created it.

@@ -116,17 +116,17 @@ TEST_F(RunningForm, EAbortIsSilentAndOnExceptionReplacesTheBox) {
     Click(form_->Button1);
     EXPECT_TRUE(watcher.Boxes().empty());
 
-    HWND sender = nullptr;
+    HWND reportedSender = nullptr;
     std::u16string message;
-    application_.OnException = [&](HWND Sender, const Exception& E) {
-        sender = Sender;
-        message = E.Message();
+    application_.OnException = [&](HWND sender, const Exception& e) {
+        reportedSender = sender;
+        message = e.Message();
     };
     form_->Raise = [] { throw EOverflow(u"Floating point overflow"); };
     Click(form_->Button1);
     EXPECT_TRUE(watcher.Boxes().empty());
     EXPECT_EQ(message, u"Floating point overflow");
-    EXPECT_EQ(sender, form_->Handle()) << "the window whose message was being handled";
+    EXPECT_EQ(reportedSender, form_->Handle()) << "the window whose message was being handled";
 }
 
 TEST_F(RunningForm, TheButtonRunsTheCalculation) {
