@@ -9,6 +9,7 @@
 #include <pendulix/error_message.h>
 
 #include "exception_guard.h"
+#include "rules/application_frame.h"
 #include "rules/message_for_display.h"
 #include "rules/title.h"
 #include "window_icon.h"
@@ -98,21 +99,9 @@ void TApplication::HandleException(QObject* sender) noexcept {
         return;
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    try {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const EAbort&) {
-        } catch (const Exception& e) {
-            if (OnException)
-                OnException(sender, e);
-            else
-                ShowException(e);
-        } catch (...) {
-            MessageBox(LastResortText(failure), Title, MessageBoxOk | MessageBoxIconStop);
-        }
-    } catch (...) {
-        // Reporting failed too (out of memory, say); there is nobody left to tell.
-    }
+    ReportFailure(*this, sender, failure, [this](const std::exception_ptr& foreign) {
+        MessageBox(LastResortText(foreign), Title, MessageBoxOk | MessageBoxIconStop);
+    });
 }
 
 void TApplication::ShowException(const Exception& e) {

@@ -5,7 +5,7 @@
 #include <pendulix/current_number_separators.h>
 
 #include "application.h"
-#include "startup.h"
+#include "rules/application_frame.h"
 #include "unit17.h"
 
 int main(int argc, char** argv) {

@@ -8,6 +8,7 @@
 #include <pendulix/error_message.h>
 
 #include "exception_guard.h"
+#include "rules/application_frame.h"
 #include "rules/message_for_display.h"
 #include "rules/title.h"
 #include "wide_text.h"
@@ -192,21 +193,9 @@ void TApplication::HandleException(HWND sender) noexcept {
         return;
     if (const HWND capture = GetCapture())
         SendMessageW(capture, WM_CANCELMODE, 0, 0);
-    try {
-        try {
-            std::rethrow_exception(failure);
-        } catch (const EAbort&) {
-        } catch (const Exception& e) {
-            if (OnException)
-                OnException(sender, e);
-            else
-                ShowException(e);
-        } catch (...) {
-            ShowMessageBox(LastResortText(failure), Title, MB_OK | MB_ICONSTOP);
-        }
-    } catch (...) {
-        // Reporting failed too (out of memory, say); there is nobody left to tell.
-    }
+    ReportFailure(*this, sender, failure, [this](const std::exception_ptr& foreign) {
+        ShowMessageBox(LastResortText(foreign), Title, MB_OK | MB_ICONSTOP);
+    });
 }
 
 void TApplication::ShowException(const Exception& e) {

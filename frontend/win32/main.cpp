@@ -1,7 +1,7 @@
 #include <windows.h>
 
 #include "application.h"
-#include "startup.h"
+#include "rules/application_frame.h"
 #include "unit17.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,

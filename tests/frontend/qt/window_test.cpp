@@ -20,10 +20,10 @@
 #include "form_binding.h"
 #include "form_setup.h"
 #include "geometry_conversion.h"
+#include "rules/application_frame.h"
 #include "rules/density_scaling.h"
 #include "rules/desktop_placement.h"
 #include "rules/window_layout.h"
-#include "startup.h"
 #include "ui_Unit17.h"
 #include "unit17.h"
 

@@ -13,7 +13,7 @@
 
 #include "box_watcher.h"
 #include "control_text.h"
-#include "startup.h"
+#include "rules/application_frame.h"
 #include "unit17.h"
 
 using namespace pendulix;
