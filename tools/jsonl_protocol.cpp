@@ -12,6 +12,7 @@
 #include <pendulix/exceptions.h>
 #include <pendulix/extended_hex.h>
 #include <pendulix/result_formatter.h>
+#include <pendulix/utf8.h>
 
 #include "text_encoding.h"
 

@@ -21,9 +21,9 @@
 #include <pendulix/current_number_separators.h>
 #include <pendulix/error_message.h>
 #include <pendulix/exceptions.h>
+#include <pendulix/utf8.h>
 
 #include "jsonl_protocol.h"
-#include "text_encoding.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ std::vector<std::u16string> Arguments(int argc, char** argv) {
     LocalFree(wide);
 #else
     for (int i = 1; i < argc; ++i)
-        arguments.push_back(tools::Utf8ToUtf16(argv[i]));
+        arguments.push_back(pendulix::Utf8ToUtf16(argv[i]));
 #endif
     return arguments;
 }
@@ -120,10 +120,10 @@ int Calculate(const std::u16string& a, const std::u16string& b, const std::u16st
     try {
         const std::u16string result =
             CalculateFourthProportional(a, b, c, CurrentNumberSeparators());
-        std::cout << tools::Utf16ToUtf8(result) << '\n';
+        std::cout << pendulix::Utf16ToUtf8(result) << '\n';
         return Success;
     } catch (const Exception& error) {
-        std::cerr << tools::Utf16ToUtf8(WithFullStop(error.Message())) << '\n';
+        std::cerr << pendulix::Utf16ToUtf8(WithFullStop(error.Message())) << '\n';
         return Failure;
     }
 }
@@ -156,7 +156,7 @@ int CloseStandardOutput(int exitCode) {
 }
 
 int UnrecognisedOption(std::u16string_view option) {
-    std::cerr << ProgramName << ": unrecognised option '" << tools::Utf16ToUtf8(option) << "'\n"
+    std::cerr << ProgramName << ": unrecognised option '" << pendulix::Utf16ToUtf8(option) << "'\n"
               << "Try '" << ProgramName << " --help'.\n";
     return WrongUsage;
 }

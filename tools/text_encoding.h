@@ -1,16 +1,11 @@
-// Text in the companion's streams and JSON: UTF-8 through the engine's conversions, and JSON
-// string literals that carry any UTF-16 code unit.
+// JSON string literals that carry any UTF-16 code unit; UTF-8 itself is the engine's
+// (<pendulix/utf8.h>).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include <pendulix/utf8.h>
-
 namespace pendulix::tools {
-
-using pendulix::Utf16ToUtf8;
-using pendulix::Utf8ToUtf16;
 
 // A JSON string literal (quotes included) holding exactly these code units, lone surrogates
 // too: everything outside printable ASCII is written as a \uXXXX escape.
