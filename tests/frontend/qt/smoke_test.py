@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from x_display import (Checks, client_geometry, close_like_a_window_manager, find_window, keys,
+from x_display import (Checks, client_geometry, close_and_wait_for_exit, find_window, keys,
                        run, screenshot, type_text)
 
 CAPTION = "Movalquin - Pendulix"
@@ -90,11 +90,7 @@ def main() -> int:
               "the result field keeps its text after the box")
         check(process.poll() is None, "the program is still running")
 
-        close_like_a_window_manager(window)
-        try:
-            code = process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = close_and_wait_for_exit(window, process)
         check(code == 0, f"closing the window ends the program with exit code 0 (got {code})")
     finally:
         if process.poll() is None:

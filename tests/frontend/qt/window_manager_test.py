@@ -15,7 +15,7 @@ import subprocess
 import sys
 import time
 
-from x_display import (Checks, client_geometry, close_like_a_window_manager, find_window, keys,
+from x_display import (Checks, client_geometry, close_and_wait_for_exit, find_window, keys,
                        property_values, run, screen_size, screenshot, type_text)
 
 CAPTION = "Movalquin - Pendulix"
@@ -136,11 +136,7 @@ def main() -> int:
         time.sleep(0.5)
         screenshot(window, out_dir / "openbox-long-result.png")
 
-        close_like_a_window_manager(window)
-        try:
-            code = process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            code = None
+        code = close_and_wait_for_exit(window, process)
         check(code == 0, f"closing the window ends the program with exit code 0 (got {code})")
     finally:
         if process.poll() is None:

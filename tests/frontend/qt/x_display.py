@@ -94,6 +94,16 @@ def close_like_a_window_manager(window: int) -> None:
     x11.XCloseDisplay(display)
 
 
+def close_and_wait_for_exit(window: int, process: subprocess.Popen,
+                            timeout: float = 10) -> int | None:
+    """Closes the window as a window manager would; the program's exit code, None if it goes on."""
+    close_like_a_window_manager(window)
+    try:
+        return process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None
+
+
 class Checks:
     """Prints each check as it is made and counts the failures."""
 
