@@ -14,13 +14,34 @@
 #include <pendulix/result_formatter.h>
 #include <pendulix/utf8.h>
 
-#include "text_encoding.h"
-
 namespace pendulix::tools {
 
 namespace {
 
 using nlohmann::json;
+
+// A JSON string literal (quotes included) holding exactly these code units, lone surrogates
+// too: everything outside printable ASCII is written as a \uXXXX escape.
+std::string JsonStringLiteral(std::u16string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (const char16_t unit : text) {
+        if (unit == u'"' || unit == u'\\') {
+            out += '\\';
+            out += static_cast<char>(unit);
+        } else if (unit >= 0x20 && unit < 0x7F) {
+            out += static_cast<char>(unit);
+        } else {
+            out += "\\u";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                out += hex[(unit >> shift) & 0xF];
+        }
+    }
+    out += '"';
+    return out;
+}
 
 // The JSON library takes only well-formed UTF-8, but a JSON escape may name a lone surrogate.
 // Before parsing, every surrogate escape (paired or not) is replaced by a stand-in code point
