@@ -14,7 +14,7 @@
 #include <pendulix/result_formatter.h>
 #include <pendulix/utf8.h>
 
-namespace pendulix::tools {
+namespace pendulix::cli {
 
 namespace {
 
@@ -224,4 +224,4 @@ void AnswerRequestLines(std::istream& in, std::ostream& out, NumberSeparators (*
     }
 }
 
-}  // namespace pendulix::tools
+}  // namespace pendulix::cli

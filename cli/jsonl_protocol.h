@@ -13,7 +13,7 @@
 
 #include <pendulix/number_separators.h>
 
-namespace pendulix::tools {
+namespace pendulix::cli {
 
 // The answer line (without its line break) for one request line. Never throws: a request that
 // cannot be read gets {"ok":false,"error":"BadRequest",...}. Marks a calc request leaves out are
@@ -25,4 +25,4 @@ std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInFor
 // Stops at the first answer that cannot be written, leaving `out` failed.
 void AnswerRequestLines(std::istream& in, std::ostream& out, NumberSeparators (*marksInForce)());
 
-}  // namespace pendulix::tools
+}  // namespace pendulix::cli

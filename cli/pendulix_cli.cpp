@@ -131,7 +131,7 @@ int Calculate(const std::u16string& a, const std::u16string& b, const std::u16st
 int AnswerJsonLines() {
     WarnOfAnUnavailableLocale();
     std::ios::sync_with_stdio(false);
-    tools::AnswerRequestLines(std::cin, std::cout, CurrentNumberSeparators);
+    cli::AnswerRequestLines(std::cin, std::cout, CurrentNumberSeparators);
     // The loop ends at the end of the input, at a read that failed, or at an answer that could
     // not be written, which the close reports.
     if (std::cin.bad()) {

@@ -9,8 +9,8 @@
 namespace pendulix {
 namespace {
 
+using cli::AnswerRequestLine;
 using nlohmann::json;
-using tools::AnswerRequestLine;
 
 std::string Answer(std::string_view line) {
     return AnswerRequestLine(line, DefaultNumberSeparators);
