@@ -7,11 +7,11 @@
 
 #include <pendulix/current_number_separators.h>
 #include <pendulix/error_message.h>
+#include <pendulix/rules/application_frame.h>
+#include <pendulix/rules/message_for_display.h>
+#include <pendulix/rules/title.h>
 
 #include "exception_guard.h"
-#include "rules/application_frame.h"
-#include "rules/message_for_display.h"
-#include "rules/title.h"
 #include "window_icon.h"
 
 namespace pendulix {

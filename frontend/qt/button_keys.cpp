@@ -4,8 +4,9 @@
 #include <QPushButton>
 #include <vector>
 
+#include <pendulix/rules/keyboard_rules.h>
+
 #include "exception_guard.h"
-#include "rules/keyboard_rules.h"
 
 namespace pendulix {
 

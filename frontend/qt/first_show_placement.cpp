@@ -5,9 +5,10 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <pendulix/rules/desktop_placement.h>
+
 #include "exception_guard.h"
 #include "geometry_conversion.h"
-#include "rules/desktop_placement.h"
 #include "x11_window_manager.h"
 
 namespace pendulix {

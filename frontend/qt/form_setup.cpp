@@ -10,12 +10,13 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <pendulix/rules/density_scaling.h>
+
 #include "button_keys.h"
 #include "disabled_field.h"
 #include "first_show_placement.h"
 #include "geometry_conversion.h"
 #include "no_maximize.h"
-#include "rules/density_scaling.h"
 #include "self_sizing.h"
 #include "window_icon.h"
 

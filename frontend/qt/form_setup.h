@@ -3,8 +3,8 @@
 // show. The widgets themselves come from the form file through Qt's generated setup code.
 #pragma once
 
-#include "rules/form_definition.h"
-#include "rules/window_layout.h"
+#include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/window_layout.h>
 
 class QFont;
 class QWidget;

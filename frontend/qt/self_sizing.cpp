@@ -6,9 +6,10 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include <pendulix/rules/window_layout.h>
+
 #include "exception_guard.h"
 #include "geometry_conversion.h"
-#include "rules/window_layout.h"
 
 namespace pendulix {
 

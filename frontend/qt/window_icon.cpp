@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "rules/icon_directory.h"
+#include <pendulix/rules/icon_directory.h>
 
 namespace pendulix {
 

@@ -1,4 +1,4 @@
-#include "icon_directory.h"
+#include <pendulix/rules/icon_directory.h>
 
 namespace pendulix {
 

@@ -1,4 +1,4 @@
-#include "keyboard_rules.h"
+#include <pendulix/rules/keyboard_rules.h>
 
 namespace pendulix {
 

@@ -1,6 +1,5 @@
-#include "window_layout.h"
-
-#include "density_scaling.h"
+#include <pendulix/rules/density_scaling.h>
+#include <pendulix/rules/window_layout.h>
 
 namespace pendulix {
 

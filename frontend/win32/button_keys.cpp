@@ -3,9 +3,9 @@
 #include <commctrl.h>
 
 #include <pendulix/exceptions.h>
+#include <pendulix/rules/keyboard_rules.h>
 
 #include "exception_guard.h"
-#include "rules/keyboard_rules.h"
 #include "system_error.h"
 #include "tab_order.h"
 

@@ -5,14 +5,14 @@
 #include <utility>
 
 #include <pendulix/exceptions.h>
+#include <pendulix/rules/desktop_placement.h>
+#include <pendulix/rules/window_layout.h>
 
 #include "application.h"
 #include "button_keys.h"
 #include "control_ids.h"
 #include "exception_guard.h"
 #include "geometry_conversion.h"
-#include "rules/desktop_placement.h"
-#include "rules/window_layout.h"
 #include "system_error.h"
 #include "tab_order.h"
 #include "wide_text.h"

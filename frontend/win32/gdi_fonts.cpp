@@ -1,9 +1,9 @@
 #include "gdi_fonts.h"
 
 #include <pendulix/exceptions.h>
+#include <pendulix/rules/density_scaling.h>
 
 #include "geometry_conversion.h"
-#include "rules/density_scaling.h"
 #include "system_error.h"
 #include "wide_text.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <type_traits>
 
-#include "rules/form_definition.h"
-#include "rules/window_layout.h"
+#include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/window_layout.h>
 
 namespace pendulix {
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "rules/geometry.h"
+#include <pendulix/rules/geometry.h>
 
 namespace pendulix {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "rules/keyboard_rules.h"
+#include <pendulix/rules/keyboard_rules.h>
 
 namespace pendulix {
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "rules/geometry.h"
-#include "rules/icon_directory.h"
+#include <pendulix/rules/geometry.h>
+#include <pendulix/rules/icon_directory.h>
 
 namespace pendulix {
 

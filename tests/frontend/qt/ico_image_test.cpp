@@ -4,7 +4,8 @@
 #include <QImageReader>
 #include <QTest>
 
-#include "rules/icon_directory.h"
+#include <pendulix/rules/icon_directory.h>
+
 #include "window_icon.h"
 
 using namespace pendulix;

@@ -12,6 +12,10 @@
 #include <stdexcept>
 
 #include <pendulix/current_number_separators.h>
+#include <pendulix/rules/application_frame.h>
+#include <pendulix/rules/density_scaling.h>
+#include <pendulix/rules/desktop_placement.h>
+#include <pendulix/rules/window_layout.h>
 
 #include "application.h"
 #include "box_watcher.h"
@@ -20,10 +24,6 @@
 #include "form_binding.h"
 #include "form_setup.h"
 #include "geometry_conversion.h"
-#include "rules/application_frame.h"
-#include "rules/density_scaling.h"
-#include "rules/desktop_placement.h"
-#include "rules/window_layout.h"
 #include "ui_Unit17.h"
 #include "unit17.h"
 

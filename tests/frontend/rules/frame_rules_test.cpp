@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "rules/keyboard_rules.h"
-#include "rules/message_for_display.h"
-#include "rules/title.h"
+#include <pendulix/rules/keyboard_rules.h>
+#include <pendulix/rules/message_for_display.h>
+#include <pendulix/rules/title.h>
 
 using namespace pendulix;
 

@@ -1,11 +1,11 @@
 // Reading the window icon's directory, and which image the window shows.
-#include "rules/icon_directory.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include <pendulix/rules/icon_directory.h>
 
 using namespace pendulix;
 

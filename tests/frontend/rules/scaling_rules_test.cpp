@@ -1,8 +1,8 @@
 // The arithmetic of placement and density scaling, each as a table.
 #include <gtest/gtest.h>
 
-#include "rules/density_scaling.h"
-#include "rules/desktop_placement.h"
+#include <pendulix/rules/density_scaling.h>
+#include <pendulix/rules/desktop_placement.h>
 
 using namespace pendulix;
 

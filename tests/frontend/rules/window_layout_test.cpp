@@ -1,13 +1,12 @@
 // The main window's definition and its layout at several densities, from measures given here, so
 // that every number can be checked exactly whatever fonts the machine has.
-#include "rules/window_layout.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "rules/form_definition.h"
+#include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/window_layout.h>
 
 using namespace pendulix;
 

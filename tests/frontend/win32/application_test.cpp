@@ -10,10 +10,10 @@
 
 #include <pendulix/current_number_separators.h>
 #include <pendulix/exceptions.h>
+#include <pendulix/rules/application_frame.h>
 
 #include "box_watcher.h"
 #include "control_text.h"
-#include "rules/application_frame.h"
 #include "unit17.h"
 
 using namespace pendulix;

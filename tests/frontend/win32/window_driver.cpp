@@ -21,13 +21,13 @@
 #include <vector>
 
 #include <pendulix/error_message.h>
+#include <pendulix/rules/desktop_placement.h>
+#include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/message_for_display.h>
+#include <pendulix/rules/window_layout.h>
 
 #include "control_ids.h"
 #include "message_box_reader.h"
-#include "rules/desktop_placement.h"
-#include "rules/form_definition.h"
-#include "rules/message_for_display.h"
-#include "rules/window_layout.h"
 
 using namespace pendulix;
 

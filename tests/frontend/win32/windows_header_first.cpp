@@ -11,6 +11,16 @@
 #include <pendulix/extended.h>
 #include <pendulix/number_separators.h>
 #include <pendulix/result_formatter.h>
+#include <pendulix/rules/application_frame.h>
+#include <pendulix/rules/density_scaling.h>
+#include <pendulix/rules/desktop_placement.h>
+#include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/geometry.h>
+#include <pendulix/rules/icon_directory.h>
+#include <pendulix/rules/keyboard_rules.h>
+#include <pendulix/rules/message_for_display.h>
+#include <pendulix/rules/title.h>
+#include <pendulix/rules/window_layout.h>
 
 #include "application.h"
 #include "button_keys.h"
@@ -20,16 +30,6 @@
 #include "form.h"
 #include "gdi_fonts.h"
 #include "geometry_conversion.h"
-#include "rules/application_frame.h"
-#include "rules/density_scaling.h"
-#include "rules/desktop_placement.h"
-#include "rules/form_definition.h"
-#include "rules/geometry.h"
-#include "rules/icon_directory.h"
-#include "rules/keyboard_rules.h"
-#include "rules/message_for_display.h"
-#include "rules/title.h"
-#include "rules/window_layout.h"
 #include "system_error.h"
 #include "tab_order.h"
 #include "unit17.h"

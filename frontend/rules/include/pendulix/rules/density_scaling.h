@@ -7,7 +7,7 @@
 // exact integer arithmetic, so no tie is ever decided by a binary fraction.
 #pragma once
 
-#include "geometry.h"
+#include <pendulix/rules/geometry.h>
 
 namespace pendulix {
 

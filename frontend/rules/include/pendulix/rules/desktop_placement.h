@@ -1,7 +1,7 @@
 // Where the main window goes when it is first shown: the centre of the whole desktop.
 #pragma once
 
-#include "geometry.h"
+#include <pendulix/rules/geometry.h>
 
 namespace pendulix {
 

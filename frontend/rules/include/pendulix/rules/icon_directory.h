@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "geometry.h"
+#include <pendulix/rules/geometry.h>
 
 namespace pendulix {
 

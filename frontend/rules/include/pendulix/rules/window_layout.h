@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "form_definition.h"
-#include "geometry.h"
+#include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/geometry.h>
 
 namespace pendulix {
 
