@@ -40,6 +40,6 @@ wineserver -k 2>/dev/null || true
 wineserver -p
 trap 'wineserver -k' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
-  'wineboot -i >/dev/null 2>&1 && exec python3 bench/startup/measure_startup.py "$@"' measure \
+  'wineboot -i >/dev/null 2>&1 && exec python3 bench/measure_startup.py "$@"' measure \
   "$runs" "pendulix=$out/Pendulix.sh" "minimal=$out/minimal_win32_window.sh" \
   "min+controls=$out/minimal_win32_window_with_controls.sh"

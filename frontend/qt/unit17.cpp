@@ -4,8 +4,8 @@
 #include <pendulix/current_number_separators.h>
 
 #include "exception_guard.h"
+#include "form.h"
 #include "form_binding.h"
-#include "form_setup.h"
 #include "ui_Unit17.h"
 
 namespace pendulix {

@@ -14,7 +14,7 @@
 
 #include <pendulix/rules/form_definition.h>
 
-#include "gdi_fonts.h"
+#include "fonts.h"
 
 namespace pendulix {
 

@@ -1,4 +1,4 @@
-#include "form_setup.h"
+#include "form.h"
 
 #include <QFile>
 #include <QFontMetrics>

@@ -1,4 +1,4 @@
-#include "gdi_fonts.h"
+#include "fonts.h"
 
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/density_scaling.h>
