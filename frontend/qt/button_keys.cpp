@@ -6,7 +6,7 @@
 
 #include <pendulix/rules/keyboard_rules.h>
 
-#include "exception_guard.h"
+#include "application.h"
 
 namespace pendulix {
 
@@ -66,7 +66,7 @@ class ButtonKeys : public QObject {
         if (watched != parent() || event->type() != QEvent::KeyPress)
             return false;
         bool handled = false;
-        CallGuarded(watched, [&] {
+        TApplication::CallGuarded(watched, [&] {
             handled = HandleKey(static_cast<QPushButton*>(watched), static_cast<QKeyEvent*>(event));
         });
         return handled;

@@ -7,7 +7,7 @@
 
 #include <pendulix/rules/desktop_placement.h>
 
-#include "exception_guard.h"
+#include "application.h"
 #include "geometry_conversion.h"
 #include "x11_window_manager.h"
 
@@ -52,7 +52,8 @@ class FirstShowPlacement : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show || watched != parent())
             return false;
-        CallGuarded(watched, [&] { PlaceAtDesktopCentre(static_cast<QWidget*>(watched)); });
+        TApplication::CallGuarded(watched,
+                                  [&] { PlaceAtDesktopCentre(static_cast<QWidget*>(watched)); });
         deleteLater();
         watched->removeEventFilter(this);
         return false;

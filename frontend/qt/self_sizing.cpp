@@ -8,7 +8,7 @@
 
 #include <pendulix/rules/window_layout.h>
 
-#include "exception_guard.h"
+#include "application.h"
 #include "geometry_conversion.h"
 
 namespace pendulix {
@@ -66,7 +66,8 @@ class SelfSizing : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent() && event->type() == QEvent::FontChange)
-            CallGuarded(watched, [&] { FontChanged(static_cast<QWidget*>(watched)); });
+            TApplication::CallGuarded(watched,
+                                      [&] { FontChanged(static_cast<QWidget*>(watched)); });
         return false;
     }
 

@@ -11,7 +11,6 @@
 #include "application.h"
 #include "button_keys.h"
 #include "control_ids.h"
-#include "exception_guard.h"
 #include "geometry_conversion.h"
 #include "system_error.h"
 #include "tab_order.h"
@@ -288,7 +287,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    CallGuarded(window, [&] {
+    TApplication::CallGuarded(window, [&] {
         auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (message == WM_NCCREATE) {
             form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);

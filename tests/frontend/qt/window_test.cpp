@@ -19,7 +19,6 @@
 
 #include "application.h"
 #include "box_watcher.h"
-#include "exception_guard.h"
 #include "first_show_placement.h"
 #include "form.h"
 #include "form_binding.h"
@@ -34,16 +33,14 @@ namespace {
 // A main window whose definition lacks the controls its class names.
 class TIncompleteForm : public QWidget {
   public:
-    explicit TIncompleteForm(QWidget* owner) : QWidget(owner) {
-        BindControl(this, "Button1", Button1);
-    }
+    explicit TIncompleteForm(TApplication* /*owner*/) { BindControl(this, "Button1", Button1); }
     QPushButton* Button1 = nullptr;
 };
 
 // A main window whose construction throws something that is no Exception.
 class TForeignFailureForm : public QWidget {
   public:
-    explicit TForeignFailureForm(QWidget* owner) : QWidget(owner) {
+    explicit TForeignFailureForm(TApplication* /*owner*/) {
         throw std::runtime_error("not an Exception");
     }
 };
@@ -539,14 +536,15 @@ class WindowTest : public QObject {
         QFETCH(QString, message);
         QFETCH(QString, shown);
         BoxWatcher watcher;
-        CallGuarded(form.get(), [&] { throw EConvertError(message.toStdU16String()); });
+        TApplication::CallGuarded(form.get(),
+                                  [&] { throw EConvertError(message.toStdU16String()); });
         QCOMPARE(watcher.Count(), 1);
         QCOMPARE(watcher.Last().text, shown);
     }
 
     void abortIsSilent() {
         BoxWatcher watcher;
-        CallGuarded(form.get(), [] { throw EAbort(u"never shown"); });
+        TApplication::CallGuarded(form.get(), [] { throw EAbort(u"never shown"); });
         QTest::qWait(30);
         QCOMPARE(watcher.Count(), 0);
     }
@@ -559,7 +557,8 @@ class WindowTest : public QObject {
             message = QString::fromStdU16String(e.Message());
         };
         BoxWatcher watcher;
-        CallGuarded(form->Button1, [] { throw EZeroDivide(u"Floating point division by zero"); });
+        TApplication::CallGuarded(form->Button1,
+                                  [] { throw EZeroDivide(u"Floating point division by zero"); });
         Application->OnException = nullptr;
         QTest::qWait(30);
         QCOMPARE(watcher.Count(), 0);
@@ -569,7 +568,7 @@ class WindowTest : public QObject {
 
     void foreignObjectWhileRunningGetsTheLastResortBox() {
         BoxWatcher watcher;
-        CallGuarded(form.get(), [] { throw std::runtime_error("disk on fire"); });
+        TApplication::CallGuarded(form.get(), [] { throw std::runtime_error("disk on fire"); });
         QCOMPARE(watcher.Count(), 1);
         QCOMPARE(watcher.Last().text, QStringLiteral("disk on fire"));
         QCOMPARE(watcher.Last().caption, QStringLiteral("Pendulix"));
@@ -580,10 +579,10 @@ class WindowTest : public QObject {
         const auto original = Application->ReadFormatSettings;
         Application->ReadFormatSettings = [&] { ++reads; };
         QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(Application, &change);
+        QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(reads, 1);
         Application->UpdateFormatSettings = false;
-        QCoreApplication::sendEvent(Application, &change);
+        QCoreApplication::sendEvent(qApp, &change);
         Application->UpdateFormatSettings = true;
         Application->ReadFormatSettings = original;
         QCOMPARE(reads, 1);
@@ -614,7 +613,7 @@ class WindowTest : public QObject {
     // Runs last: the form it creates stays the application's main form.
     void closingTheWindowEndsWithExitCodeZero() {
         TForm17* mainForm = nullptr;
-        QTimer::singleShot(50, Application, [&] {
+        QTimer::singleShot(50, qApp, [&] {
             QVERIFY(mainForm != nullptr && mainForm->isVisible());
             mainForm->close();
         });

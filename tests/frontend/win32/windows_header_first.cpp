@@ -26,7 +26,6 @@
 #include "button_keys.h"
 #include "control_ids.h"
 #include "control_text.h"
-#include "exception_guard.h"
 #include "fonts.h"
 #include "form.h"
 #include "geometry_conversion.h"
