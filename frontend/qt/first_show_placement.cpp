@@ -13,14 +13,15 @@
 
 namespace pendulix {
 
+namespace {
+
+// The rectangle spanning all screens.
 QRect DesktopRect() {
     QRect desktop;
     for (const QScreen* screen : QGuiApplication::screens())
         desktop |= screen->geometry();
     return desktop;
 }
-
-namespace {
 
 // The frame as Qt knows it; before the first show only some platforms know it.
 QMargins KnownFrameMargins(const QWidget* window) {

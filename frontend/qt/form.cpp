@@ -1,40 +1,25 @@
 #include "form.h"
 
 #include <QFile>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResource>
-#include <QScreen>
 #include <QStyle>
 #include <QWidget>
 
-#include <pendulix/rules/density_scaling.h>
+#include <pendulix/rules/window_layout.h>
 
 #include "button_keys.h"
 #include "disabled_field.h"
 #include "first_show_placement.h"
+#include "fonts.h"
 #include "geometry_conversion.h"
 #include "no_maximize.h"
 #include "self_sizing.h"
 #include "window_icon.h"
 
 namespace pendulix {
-
-Size QtTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view text) const {
-    const QSize extent =
-        QFontMetrics(ToQFont(font))
-            .size(Qt::TextSingleLine, QString::fromUtf16(text.data(), text.size()));
-    return FromQSize(extent);
-}
-
-QFont ToQFont(const FontDefinition& font) {
-    QFont qfont(QString::fromStdU16String(font.Family));
-    qfont.setPixelSize(font.PixelHeight);
-    qfont.setBold(font.Bold);
-    return qfont;
-}
 
 namespace {
 
@@ -101,11 +86,6 @@ void ApplyFormDefinition(QWidget* form, const FormDefinition& definition, int dp
         InstallButtonKeys(button);
     if (definition.CentredOnDesktop)
         PlaceAtDesktopCentreOnFirstShow(form);
-}
-
-int ScreenDpiFor(const QWidget* form) {
-    const QScreen* screen = form->screen();
-    return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : DesignDpi;
 }
 
 }  // namespace pendulix

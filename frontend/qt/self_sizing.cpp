@@ -9,7 +9,6 @@
 #include <pendulix/rules/window_layout.h>
 
 #include "application.h"
-#include "geometry_conversion.h"
 
 namespace pendulix {
 
@@ -78,7 +77,8 @@ class SelfSizing : public QObject {
             return;
         laidOutFont_ = Unstretched(control->font());
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            label->resize(ToQSize(SelfSizedLabel(FromQSize(Extent(label->font(), label->text())))));
+            // A label fits its caption on one line.
+            label->resize(Extent(label->font(), label->text()));
             FitCaptionInto(label);
         } else {
             const int line = Extent(control->font(), QStringLiteral("0")).height();

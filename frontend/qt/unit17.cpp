@@ -4,6 +4,7 @@
 #include <pendulix/current_number_separators.h>
 
 #include "application.h"
+#include "fonts.h"
 #include "form.h"
 #include "form_binding.h"
 #include "ui_Unit17.h"

@@ -5,18 +5,21 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QtEndian>
+#include <cstddef>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include <pendulix/rules/icon_directory.h>
 
 namespace pendulix {
 
+namespace {
+
+// The bytes of `data`, as the window rules read them.
 std::span<const std::byte> BytesOf(const QByteArray& data) {
     return std::as_bytes(std::span(data.constData(), static_cast<std::size_t>(data.size())));
 }
-
-namespace {
 
 // The images this program carries are 32-bit bitmaps with alpha, bottom row first, after a
 // BITMAPINFOHEADER whose height counts the AND mask's rows too: read them directly, which spares

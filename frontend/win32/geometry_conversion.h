@@ -8,9 +8,6 @@
 
 namespace pendulix {
 
-inline Rect FromRECT(const RECT& rect) {
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
 inline RECT ToRECT(Rect rect) {
     return {rect.Left, rect.Top, rect.Right(), rect.Bottom()};
 }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
+#include <cstddef>
+#include <span>
 
 #include <pendulix/rules/icon_directory.h>
 
@@ -21,7 +23,8 @@ class IcoImageTest : public QObject {
             QFile file(QString::fromUtf8(path));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray ico = file.readAll();
-            const std::vector<IcoImageEntry> entries = IcoDirectory(BytesOf(ico));
+            const std::vector<IcoImageEntry> entries = IcoDirectory(
+                std::as_bytes(std::span(ico.constData(), static_cast<std::size_t>(ico.size()))));
             QBuffer buffer;
             buffer.setData(ico);
             QImageReader reader(&buffer, "ico");

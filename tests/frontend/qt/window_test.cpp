@@ -1,10 +1,12 @@
 // The main window and the application frame, driven as a user would, on the offscreen platform.
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -19,7 +21,6 @@
 
 #include "application.h"
 #include "box_watcher.h"
-#include "first_show_placement.h"
 #include "form.h"
 #include "form_binding.h"
 #include "geometry_conversion.h"
@@ -278,8 +279,11 @@ class WindowTest : public QObject {
 
     void placedOnceAtDesktopCentre() {
         ShowForm();
-        const QPoint centre = ToQPoint(
-            DesktopCentre(FromQRect(DesktopRect()), FromQSize(form->frameGeometry().size())));
+        QRect desktop;
+        for (const QScreen* screen : QGuiApplication::screens())
+            desktop |= screen->geometry();
+        const QPoint centre =
+            ToQPoint(DesktopCentre(FromQRect(desktop), FromQSize(form->frameGeometry().size())));
         QCOMPARE(form->frameGeometry().topLeft(), centre);
         form->move(centre + QPoint(7, 9));
         form->hide();

@@ -203,5 +203,4 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SelfSizing, FieldsAreALineAndTheirBorderHigh) {
     EXPECT_EQ(SelfSizedFieldHeight(16), 24);
     EXPECT_EQ(SelfSizedFieldHeight(14), 22);
-    EXPECT_EQ(SelfSizedLabel({101, 18}), (Size{101, 18}));
 }

@@ -53,13 +53,6 @@ struct FormDefinition {
     bool CentredOnDesktop = false;  // placed at the desktop's centre at the first show
     std::string IconFile;           // the window icon, by its file name among the resources
     std::vector<ControlDefinition> Controls;  // in definition (and creation) order
-
-    const ControlDefinition* Control(std::string_view name) const {
-        for (const ControlDefinition& control : Controls)
-            if (control.Name == name)
-                return &control;
-        return nullptr;
-    }
 };
 
 // The main window's definition.

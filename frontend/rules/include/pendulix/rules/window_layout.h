@@ -36,8 +36,6 @@ struct WindowLayout {
     std::vector<ControlLayout> Controls;  // in definition order
 };
 
-// A label fits its caption on one line.
-Size SelfSizedLabel(Size captionExtent);
 // An entry field is as high as a line of its font and its border; its width stays.
 int SelfSizedFieldHeight(int lineHeight);
 
