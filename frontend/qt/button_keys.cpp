@@ -28,13 +28,9 @@ std::vector<QWidget*> TabOrderFrom(QWidget* from) {
 }
 
 void MoveFocusAlongTabOrder(QWidget* from, bool forward) {
-    const std::vector<QWidget*> order = TabOrderFrom(from);
-    std::vector<bool> takesFocus;
-    for (const QWidget* w : order)
-        takesFocus.push_back(TakesTabFocus(w));
-    const int next = NextInTabOrder(takesFocus, 0, forward);
-    if (next != 0)
-        order[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget* next = NextInTabOrder(TabOrderFrom(from), from, forward, TakesTabFocus);
+    if (next != from)
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 ButtonKey KeyOf(int key) {

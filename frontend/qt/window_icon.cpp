@@ -67,10 +67,8 @@ QImage IcoImage(const QByteArray& ico, int index) {
 }
 
 QIcon SmallWindowIcon(const QByteArray& ico, int smallIconSize) {
-    std::vector<Size> sizes;
-    for (const IcoImageEntry& entry : IcoDirectory(BytesOf(ico)))
-        sizes.push_back(entry.ImageSize);
-    const QImage image = IcoImage(ico, SelectSmallIconImage(sizes, smallIconSize));
+    const QImage image =
+        IcoImage(ico, SelectSmallIconImage(IcoDirectory(BytesOf(ico)), smallIconSize));
     if (image.isNull())
         return {};
     QIcon icon;

@@ -101,9 +101,11 @@ TEST(ActionOfKeyOnButton, EnterClicksOnlyAloneAndArrowsMoveTheFocus) {
         EXPECT_EQ(ActionOfKeyOnButton(c.key, c.modifiers), c.action) << c.name;
 }
 
-// Edit1, Edit2, Edit3, Edit4 (disabled), Button1: the cycle skips Edit4 both ways and wraps.
+// Edit1, Edit2, Edit3, Edit4 (disabled), Button1 as 0 to 4: the cycle skips Edit4 both ways and
+// wraps.
 TEST(NextInTabOrder, SkipsWhatCannotTakeTheFocusAndWraps) {
-    const std::vector<bool> window{true, true, true, false, true};
+    const std::vector<int> window{0, 1, 2, 3, 4};
+    const auto enabled = [](int control) { return control != 3; };
     struct Case {
         int from;
         bool forward;
@@ -112,8 +114,10 @@ TEST(NextInTabOrder, SkipsWhatCannotTakeTheFocusAndWraps) {
     const Case cases[] = {{0, true, 1},  {2, true, 4},  {4, true, 0},
                           {0, false, 4}, {4, false, 2}, {1, false, 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(NextInTabOrder(window, c.from, c.forward), c.next)
+        EXPECT_EQ(NextInTabOrder(window, c.from, c.forward, enabled), c.next)
             << "from " << c.from << (c.forward ? " forward" : " backward");
-    EXPECT_EQ(NextInTabOrder({true, false, false}, 0, true), 0);
-    EXPECT_EQ(NextInTabOrder({true}, 0, false), 0);
+    const auto onlyTheFirst = [](int control) { return control == 0; };
+    EXPECT_EQ(NextInTabOrder(std::vector{0, 1, 2}, 0, true, onlyTheFirst), 0);
+    EXPECT_EQ(NextInTabOrder(std::vector{0}, 0, false, enabled), 0);
+    EXPECT_EQ(NextInTabOrder(window, 7, true, enabled), 7) << "a control that is not listed";
 }

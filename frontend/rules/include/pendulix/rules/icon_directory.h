@@ -27,11 +27,11 @@ std::vector<IcoImageEntry> IcoDirectory(std::span<const std::byte> ico);
 std::optional<std::span<const std::byte>> IcoImageBytes(std::span<const std::byte> ico,
                                                         const IcoImageEntry& entry);
 
-// The index of the largest image that fits within smallIconSize in both directions, the first of
-// equals; an image listed with size 0 (256) never does. When none fits, the smallest image.
-// -1 for an empty list.
-//   SelectSmallIconImage({256, 128, 48, 32, 16}, 16) -> 4 (the 16 x 16 image)
-//   SelectSmallIconImage({256, 128, 48, 32, 16}, 24) -> 4     ... 32 -> 3     ... 8 -> 4
-int SelectSmallIconImage(const std::vector<Size>& sizes, int smallIconSize);
+// The index among `images` of the largest that fits within smallIconSize in both directions, the
+// first of equals; an image listed with size 0 (256) never does. When none fits, the smallest
+// image. -1 for an empty list. With the globe's images, {256, 128, 48, 32, 16} pixels square:
+//   SelectSmallIconImage(globe, 16) -> 4 (the 16 x 16 image)
+//   SelectSmallIconImage(globe, 24) -> 4     ... 32 -> 3     ... 8 -> 4
+int SelectSmallIconImage(std::span<const IcoImageEntry> images, int smallIconSize);
 
 }  // namespace pendulix

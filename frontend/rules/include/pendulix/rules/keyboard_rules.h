@@ -1,6 +1,8 @@
 // What the keys do on the push button, and where the focus goes when it moves along the tab order.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 namespace pendulix {
@@ -30,11 +32,26 @@ enum class ButtonKeyAction {
 //   true}) -> Swallow
 ButtonKeyAction ActionOfKeyOnButton(ButtonKey key, KeyModifiers modifiers);
 
-// The index of the control that Tab (forward) or Shift+Tab reaches from `from`, among controls
-// listed in tab order, of which only those with `takesFocus` set (visible, enabled, a tab stop)
-// count; wraps at both ends. `from` itself when no other control takes the focus.
-//   NextInTabOrder({true, true, true, false, true}, 4, true) -> 0
-//   NextInTabOrder({true, true, true, false, true}, 0, false) -> 4
-int NextInTabOrder(const std::vector<bool>& takesFocus, int from, bool forward);
+// The control that Tab (forward) or Shift+Tab reaches from `from` among `controls`, listed in tab
+// order, of which only those that `takesFocus` accepts (visible, enabled, a tab stop) count; wraps
+// at both ends. `from` itself when no other control takes the focus, or when it is not listed.
+// With Edit1, Edit2, Edit3, Edit4 (disabled) and Button1 listed:
+//   NextInTabOrder(controls, Button1, true, takesFocus) -> Edit1
+//   NextInTabOrder(controls, Edit1, false, takesFocus) -> Button1
+template <class Control, class TakesFocus>
+Control NextInTabOrder(const std::vector<Control>& controls, Control from, bool forward,
+                       TakesFocus takesFocus) {
+    const auto at = std::find(controls.begin(), controls.end(), from);
+    if (at == controls.end())
+        return from;
+    const std::size_t count = controls.size();
+    const std::size_t index = static_cast<std::size_t>(at - controls.begin());
+    for (std::size_t step = 1; step < count; ++step) {
+        const Control& next = controls[(forward ? index + step : index + count - step) % count];
+        if (takesFocus(next))
+            return next;
+    }
+    return from;
+}
 
 }  // namespace pendulix
