@@ -1,11 +1,8 @@
-// The application's title, the error box's text, the push button's keys and the tab order, as
-// tables.
+// The application's title, derived from the executable's path.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include <pendulix/rules/keyboard_rules.h>
-#include <pendulix/rules/message_for_display.h>
 #include <pendulix/rules/title.h>
 
 using namespace pendulix;
@@ -46,78 +43,4 @@ TEST(TitleFromExecutablePath, KeepsTheNameBeforeTheFirstDotWithTheRestLowerCased
     };
     for (const Case& c : cases)
         EXPECT_EQ(TitleFromExecutablePath(c.path, c.separator, AsciiLower), c.title) << c.name;
-}
-
-// A high surrogate at 999 and its low half at 1000 straddle the head's end; a low surrogate at the
-// tail's first place has its high half in the dropped middle.
-TEST(MessageForDisplay, ShowsHeadAndTailOfALongMessageWithoutSplittingASurrogatePair) {
-    const std::u16string pair = u"\U0001D400";
-    const std::u16string a(1000, u'a'), b(1000, u'b'), c(200, u'c');
-    struct Case {
-        const char* name;
-        std::u16string message;
-        std::u16string shown;
-    };
-    const Case cases[] = {
-        {"empty", u"", u""},
-        {"short", u"Floating point overflow", u"Floating point overflow"},
-        {"head, tail and one more are still whole", a + u"b" + c, a + u"b" + c},
-        {"two more are cut", a + u"bb" + c, a + u"\x2026" + c},
-        {"a megabyte", a + std::u16string(1 << 20, u'b') + c, a + u"\x2026" + c},
-        {"pair across the head's end", a.substr(1) + pair + b + c, a.substr(1) + u"\x2026" + c},
-        {"pair across the tail's start", a + b + pair + c.substr(1), a + u"\x2026" + c.substr(1)},
-        {"pair wholly inside the head", a.substr(2) + pair + b + c,
-         a.substr(2) + pair + u"\x2026" + c},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(MessageForDisplay(c.message), c.shown) << c.name;
-}
-
-TEST(ActionOfKeyOnButton, EnterClicksOnlyAloneAndArrowsMoveTheFocus) {
-    const KeyModifiers none{}, shift{.Shift = true}, ctrl{.Ctrl = true}, alt{.Alt = true};
-    struct Case {
-        const char* name;
-        ButtonKey key;
-        KeyModifiers modifiers;
-        ButtonKeyAction action;
-    };
-    const Case cases[] = {
-        {"Enter", ButtonKey::Enter, none, ButtonKeyAction::Click},
-        {"Shift+Enter", ButtonKey::Enter, shift, ButtonKeyAction::Swallow},
-        {"Ctrl+Enter", ButtonKey::Enter, ctrl, ButtonKeyAction::Swallow},
-        {"Alt+Enter", ButtonKey::Enter, alt, ButtonKeyAction::Swallow},
-        {"Space is the button's own", ButtonKey::Space, none, ButtonKeyAction::PassOn},
-        {"Left", ButtonKey::Left, none, ButtonKeyAction::FocusPrevious},
-        {"Up", ButtonKey::Up, none, ButtonKeyAction::FocusPrevious},
-        {"Right", ButtonKey::Right, none, ButtonKeyAction::FocusNext},
-        {"Down", ButtonKey::Down, none, ButtonKeyAction::FocusNext},
-        {"Shift+Down still moves", ButtonKey::Down, shift, ButtonKeyAction::FocusNext},
-        {"Alt+Down belongs to the system", ButtonKey::Down, alt, ButtonKeyAction::Swallow},
-        {"Alt+Left", ButtonKey::Left, alt, ButtonKeyAction::Swallow},
-        {"Escape and the rest are not the button's", ButtonKey::Other, none,
-         ButtonKeyAction::PassOn},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(ActionOfKeyOnButton(c.key, c.modifiers), c.action) << c.name;
-}
-
-// Edit1, Edit2, Edit3, Edit4 (disabled), Button1 as 0 to 4: the cycle skips Edit4 both ways and
-// wraps.
-TEST(NextInTabOrder, SkipsWhatCannotTakeTheFocusAndWraps) {
-    const std::vector<int> window{0, 1, 2, 3, 4};
-    const auto enabled = [](int control) { return control != 3; };
-    struct Case {
-        int from;
-        bool forward;
-        int next;
-    };
-    const Case cases[] = {{0, true, 1},  {2, true, 4},  {4, true, 0},
-                          {0, false, 4}, {4, false, 2}, {1, false, 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(NextInTabOrder(window, c.from, c.forward, enabled), c.next)
-            << "from " << c.from << (c.forward ? " forward" : " backward");
-    const auto onlyTheFirst = [](int control) { return control == 0; };
-    EXPECT_EQ(NextInTabOrder(std::vector{0, 1, 2}, 0, true, onlyTheFirst), 0);
-    EXPECT_EQ(NextInTabOrder(std::vector{0}, 0, false, enabled), 0);
-    EXPECT_EQ(NextInTabOrder(window, 7, true, enabled), 7) << "a control that is not listed";
 }

@@ -162,6 +162,8 @@ class TApplicationFrame {
         }
     }
 
+    // The forms the application owns, in the order they were created.
+    const std::vector<std::unique_ptr<Form>>& Forms() const { return forms_; }
     Form* MainForm() const { return mainForm_; }
     bool Terminated() const { return terminated_; }
 
@@ -195,9 +197,6 @@ class TApplicationFrame {
         DestroyForms();
         Current = nullptr;
     }
-
-    // The forms the application owns, in the order they were created.
-    const std::vector<std::unique_ptr<Form>>& Forms() const { return forms_; }
 
     // The forms go before anything of the platform's that they may use.
     void DestroyForms() noexcept {
