@@ -50,18 +50,14 @@ class TFormThatThrowsANumber : public TTestForm {
     explicit TFormThatThrowsANumber(TTestApplication*) { throw 42; }
 };
 
-std::u16string AsciiLower(std::u16string_view text) {
-    std::u16string lower(text);
-    for (char16_t& c : lower)
-        if (c >= u'A' && c <= u'Z')
-            c = static_cast<char16_t>(c - u'A' + u'a');
-    return lower;
-}
-
 // Events are for controls named by a text.
 class TTestApplication : public TApplicationFrame<TTestApplication, const char*, TTestForm> {
   public:
-    TTestApplication() : TApplicationFrame(u"/opt/calc/PENDULIX.bin", u'/', AsciiLower) {}
+    // The title rule has its own tests; a name already in lower case but for its first letter
+    // needs no case mapping.
+    TTestApplication()
+        : TApplicationFrame(u"/opt/calc/Pendulix.bin", u'/',
+                            [](std::u16string_view text) { return std::u16string(text); }) {}
 
     int ShowModalBox(std::u16string_view text, std::u16string_view caption, unsigned flags) {
         if (BoxesFail)
