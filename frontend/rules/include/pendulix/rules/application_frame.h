@@ -30,16 +30,16 @@ enum MessageBoxFlags : unsigned {
 // What a platform's application class supplies to the frame.
 template <class TApplication>
 concept ApplicationPlatform = requires(TApplication& application, typename TApplication::Form& form,
-                                       std::u16string_view text, unsigned flags) {
+                                       std::u16string_view text, std::u16string_view caption,
+                                       unsigned flags) {
     // A modal system message box with `text` under `caption`, owned by the active form, or by the
     // application's own window when no form is active. Every other window of the program stays
     // disabled while it is shown; afterwards the window that was active gets its focus back where
     // it was. Returns the button pressed.
-    { application.ShowModalBox(text, text, flags) } -> std::same_as<int>;
+    { application.ShowModalBox(text, caption, flags) } -> std::same_as<int>;
     // Ends a mouse capture, so that no control goes on waiting for a button release that the box
     // is about to take.
-    { application.CancelMouseCapture() }
-    noexcept;
+    requires noexcept(application.CancelMouseCapture());
     // Told once, when the first form has been built: from now on closing it ends the message
     // loop. Its platform window exists from now on, still hidden.
     application.MainFormCreated(form);
