@@ -1,5 +1,5 @@
 // The POSIX reader against real locales, compiled for these tests into the LOCPATH that CTest
-// gives them (see CMakeLists.txt).
+// gives them (see tests/support/locales/CMakeLists.txt).
 #include <gtest/gtest.h>
 #include <locale.h>
 
