@@ -12,7 +12,7 @@ deps-run:
 deps-test:
 	@bash scripts/install-deps.sh test
 
-# Only the program itself, in its own build tree: no tests, no companion.
+# Only the program itself, in its own build tree: no tests, no command-line program.
 run:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "No display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)." >&2; \
@@ -53,8 +53,8 @@ test-fuzz: deps-test
 	cmake --build --preset fuzz
 	ctest --preset fuzz
 
-# The engine, the companion, the window and their tests cross-built for Windows and run under
-# wine, headless; the companion's own tests, built natively, drive pendulix-cli.exe too.
+# The engine, the command-line program, the window and their tests cross-built for Windows and run under
+# wine, headless; the command-line program's own tests, built natively, drive pendulix-cli.exe too.
 windows: deps-test
 	cmake --preset default
 	cmake --build --preset default --target pendulix_cli_tests

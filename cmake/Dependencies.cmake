@@ -1,8 +1,8 @@
 # The third-party pieces, the same way for native builds and for the Windows cross-build.
 
-# nlohmann_json is header-only; only the companion reads JSON. When cross-building, only its own
+# nlohmann_json is header-only; only the command-line program reads JSON. When cross-building, only its own
 # headers are taken from the host, never the host's other headers.
-if(PENDULIX_BUILD_COMPANION)
+if(PENDULIX_BUILD_CLI)
   if(CMAKE_CROSSCOMPILING)
     find_path(PENDULIX_HOST_NLOHMANN nlohmann/json.hpp PATHS /usr/include NO_DEFAULT_PATH
               NO_CMAKE_FIND_ROOT_PATH REQUIRED)

@@ -1,4 +1,4 @@
-// The companion's JSON Lines loop on arbitrary bytes: exactly one answer line per input line,
+// The JSON Lines loop of pendulix-cli on arbitrary bytes: exactly one answer line per input line,
 // each an object that starts with "ok", and never a crash.
 #include <cstdlib>
 #include <sstream>
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     std::istringstream in(bytes);
     std::ostringstream out;
-    pendulix::tools::AnswerRequestLines(in, out, Marks);
+    pendulix::cli::AnswerRequestLines(in, out, Marks);
 
     std::size_t inputLines = 0;
     {

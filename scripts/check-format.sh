@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v clang-format >/dev/null || { echo "clang-format is missing (scripts/install-deps.sh test)" >&2; exit 1; }
 mapfile -t files < <(git ls-files -co --exclude-standard '*.cpp' '*.h' 2>/dev/null ||
-                     find engine frontend tools tests bench fuzz -name '*.cpp' -o -name '*.h')
+                     find engine frontend cli tests bench fuzz -name '*.cpp' -o -name '*.h')
 # One run over every file; its warnings start with the file's name.
 if ! report=$(clang-format --dry-run -Werror "${files[@]}" 2>&1); then
   echo "not formatted (make format fixes them):" >&2

@@ -35,11 +35,13 @@ for exe in Pendulix minimal_win32_window minimal_win32_window_with_controls; do
   chmod +x "$out/$exe.sh"
 done
 # The prefix's server lives for the whole run and ends with it; wine's desktop is started on the
-# benchmark's X server, never without one.
+# benchmark's X server, never without one. The server needs the prefix's folder, which wineboot
+# fills on the first run.
+mkdir -p "$WINEPREFIX"
 wineserver -k 2>/dev/null || true
 wineserver -p
 trap 'wineserver -k' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
-  'wineboot -i >/dev/null 2>&1 && exec python3 bench/startup/measure_startup.py "$@"' measure \
+  'wineboot -i >/dev/null 2>&1 && exec python3 bench/measure_startup.py "$@"' measure \
   "$runs" "pendulix=$out/Pendulix.sh" "minimal=$out/minimal_win32_window.sh" \
   "min+controls=$out/minimal_win32_window_with_controls.sh"

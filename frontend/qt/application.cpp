@@ -2,57 +2,43 @@
 
 #include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
-#include <exception>
 
-#include <pendulix/current_number_separators.h>
-#include <pendulix/error_message.h>
-
-#include "exception_guard.h"
-#include "rules/application_frame.h"
-#include "rules/message_for_display.h"
-#include "rules/title.h"
 #include "window_icon.h"
 
 namespace pendulix {
 
-TApplication* Application = nullptr;
-
 namespace {
+
+std::u16string LowerCase(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), text.size()).toLower().toStdU16String();
+}
 
 // Closing the main window ends the event loop, and with it the program.
 class MainFormCloseWatcher : public QObject {
   public:
-    explicit MainFormCloseWatcher(QWidget* form) : QObject(form) { form->installEventFilter(this); }
+    MainFormCloseWatcher(QWidget* form, TApplication* application)
+        : QObject(form), application_(application) {
+        form->installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent() && event->type() == QEvent::Close && Application != nullptr)
-            Application->Terminate();
+        if (watched == parent() && event->type() == QEvent::Close)
+            application_->Terminate();
         return false;
     }
-};
 
-QString LastResortText(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        // The program's own reports give their text in UTF-8, the standard library's in ASCII.
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return {};
-    }
-}
+  private:
+    TApplication* application_;
+};
 
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv), ReadFormatSettings(RefreshNumberSeparators) {
-    Application = this;
-    Title = QString::fromStdU16String(TitleFromExecutablePath(
-        applicationFilePath().toStdU16String(), u'/', [](std::u16string_view text) {
-            return QString::fromUtf16(text.data(), text.size()).toLower().toStdU16String();
-        }));
+    : QApplication(argc, argv),
+      TApplicationFrame(applicationFilePath().toStdU16String(), u'/', LowerCase) {
     setWindowIcon(IcoFileIcon(QStringLiteral(":/icons/mainicon.ico")));
     setQuitOnLastWindowClosed(false);
     // Docks and task bars link the window to its launcher, com.movalquin.Pendulix.desktop, by
@@ -63,29 +49,17 @@ TApplication::TApplication(int& argc, char** argv)
 }
 
 TApplication::~TApplication() {
-    // The forms go before the application they belong to.
-    forms_.clear();
-    Application = nullptr;
+    DestroyForms();
 }
 
-void TApplication::Initialize() {}
-
-void TApplication::AdoptForm(std::unique_ptr<QWidget> form) {
-    if (mainForm_ == nullptr) {
-        mainForm_ = form.get();
-        new MainFormCloseWatcher(form.get());
-        form->winId();  // its platform window exists from now on, still hidden
-    }
-    forms_.push_back(std::move(form));
+void TApplication::MainFormCreated(QWidget& form) {
+    new MainFormCloseWatcher(&form, this);
+    form.winId();  // its platform window exists from now on, still hidden
 }
 
-void TApplication::Run() {
-    if (mainForm_ == nullptr)
-        return;
-    terminated_ = false;
-    mainForm_->show();
+void TApplication::RunMessageLoop(QWidget& mainForm) {
+    mainForm.show();
     exec();
-    terminated_ = true;
 }
 
 void TApplication::Terminate() {
@@ -93,29 +67,19 @@ void TApplication::Terminate() {
     QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
 }
 
-void TApplication::HandleException(QObject* sender) noexcept {
-    const std::exception_ptr failure = std::current_exception();
-    if (!failure)
-        return;
+void TApplication::CancelMouseCapture() noexcept {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
-    ReportFailure(*this, sender, failure, [this](const std::exception_ptr& foreign) {
-        MessageBox(LastResortText(foreign), Title, MessageBoxOk | MessageBoxIconStop);
-    });
 }
 
-void TApplication::ShowException(const Exception& e) {
-    MessageBox(QString::fromStdU16String(WithFullStop(e.Message())), Title,
-               MessageBoxOk | MessageBoxIconStop);
-}
-
-int TApplication::MessageBox(const QString& text, const QString& caption, unsigned flags) {
+int TApplication::ShowModalBox(std::u16string_view text, std::u16string_view caption,
+                               unsigned flags) {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focused = QApplication::focusWidget();
 
     QMessageBox box((flags & MessageBoxIconStop) ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    caption, QString::fromStdU16String(MessageForDisplay(text.toStdU16String())),
-                    QMessageBox::Ok, activeWindow);
+                    QString::fromUtf16(caption.data(), caption.size()),
+                    QString::fromUtf16(text.data(), text.size()), QMessageBox::Ok, activeWindow);
     // The text is the user's own entry in part: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -128,11 +92,6 @@ int TApplication::MessageBox(const QString& text, const QString& caption, unsign
     return answer;
 }
 
-void TApplication::SettingsChanged() {
-    if (UpdateFormatSettings && ReadFormatSettings)
-        ReadFormatSettings();
-}
-
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
@@ -143,9 +102,8 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 bool TApplication::event(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) {
+    if (event->type() == QEvent::LocaleChange)
         CallGuarded(this, [this] { SettingsChanged(); });
-    }
     return QApplication::event(event);
 }
 

@@ -4,8 +4,9 @@
 #include <QPushButton>
 #include <vector>
 
-#include "exception_guard.h"
-#include "rules/keyboard_rules.h"
+#include <pendulix/rules/keyboard_rules.h>
+
+#include "application.h"
 
 namespace pendulix {
 
@@ -27,13 +28,9 @@ std::vector<QWidget*> TabOrderFrom(QWidget* from) {
 }
 
 void MoveFocusAlongTabOrder(QWidget* from, bool forward) {
-    const std::vector<QWidget*> order = TabOrderFrom(from);
-    std::vector<bool> takesFocus;
-    for (const QWidget* w : order)
-        takesFocus.push_back(TakesTabFocus(w));
-    const int next = NextInTabOrder(takesFocus, 0, forward);
-    if (next != 0)
-        order[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget* next = NextInTabOrder(TabOrderFrom(from), from, forward, TakesTabFocus);
+    if (next != from)
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 ButtonKey KeyOf(int key) {
@@ -65,7 +62,7 @@ class ButtonKeys : public QObject {
         if (watched != parent() || event->type() != QEvent::KeyPress)
             return false;
         bool handled = false;
-        CallGuarded(watched, [&] {
+        TApplication::CallGuarded(watched, [&] {
             handled = HandleKey(static_cast<QPushButton*>(watched), static_cast<QKeyEvent*>(event));
         });
         return handled;

@@ -5,21 +5,23 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "exception_guard.h"
+#include <pendulix/rules/desktop_placement.h>
+
+#include "application.h"
 #include "geometry_conversion.h"
-#include "rules/desktop_placement.h"
 #include "x11_window_manager.h"
 
 namespace pendulix {
 
+namespace {
+
+// The rectangle spanning all screens.
 QRect DesktopRect() {
     QRect desktop;
     for (const QScreen* screen : QGuiApplication::screens())
         desktop |= screen->geometry();
     return desktop;
 }
-
-namespace {
 
 // The frame as Qt knows it; before the first show only some platforms know it.
 QMargins KnownFrameMargins(const QWidget* window) {
@@ -51,7 +53,8 @@ class FirstShowPlacement : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show || watched != parent())
             return false;
-        CallGuarded(watched, [&] { PlaceAtDesktopCentre(static_cast<QWidget*>(watched)); });
+        TApplication::CallGuarded(watched,
+                                  [&] { PlaceAtDesktopCentre(static_cast<QWidget*>(watched)); });
         deleteLater();
         watched->removeEventFilter(this);
         return false;

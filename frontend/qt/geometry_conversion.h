@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "rules/geometry.h"
+#include <pendulix/rules/geometry.h>
 
 namespace pendulix {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include <pendulix/current_number_separators.h>
+#include <pendulix/rules/application_frame.h>
 
 #include "application.h"
-#include "rules/application_frame.h"
 #include "unit17.h"
 
 int main(int argc, char** argv) {

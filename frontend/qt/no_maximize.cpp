@@ -4,7 +4,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
-#include "exception_guard.h"
+#include "application.h"
 #include "x11_window_manager.h"
 
 namespace pendulix {
@@ -25,7 +25,7 @@ class Unmaximizer : public QObject {
             QMetaObject::invokeMethod(
                 this,
                 [window] {
-                    CallGuarded(window, [window] {
+                    TApplication::CallGuarded(window, [window] {
                         window->setWindowState(window->windowState() & ~Qt::WindowMaximized);
                     });
                 },

@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "exception_guard.h"
-#include "geometry_conversion.h"
-#include "rules/window_layout.h"
+#include <pendulix/rules/window_layout.h>
+
+#include "application.h"
 
 namespace pendulix {
 
@@ -65,7 +65,8 @@ class SelfSizing : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent() && event->type() == QEvent::FontChange)
-            CallGuarded(watched, [&] { FontChanged(static_cast<QWidget*>(watched)); });
+            TApplication::CallGuarded(watched,
+                                      [&] { FontChanged(static_cast<QWidget*>(watched)); });
         return false;
     }
 
@@ -76,7 +77,8 @@ class SelfSizing : public QObject {
             return;
         laidOutFont_ = Unstretched(control->font());
         if (auto* label = qobject_cast<QLabel*>(control)) {
-            label->resize(ToQSize(SelfSizedLabel(FromQSize(Extent(label->font(), label->text())))));
+            // A label fits its caption on one line.
+            label->resize(Extent(label->font(), label->text()));
             FitCaptionInto(label);
         } else {
             const int line = Extent(control->font(), QStringLiteral("0")).height();

@@ -3,17 +3,19 @@
 #include <pendulix/calculate.h>
 #include <pendulix/current_number_separators.h>
 
-#include "exception_guard.h"
+#include "application.h"
+#include "fonts.h"
+#include "form.h"
 #include "form_binding.h"
-#include "form_setup.h"
 #include "ui_Unit17.h"
 
 namespace pendulix {
 
 TForm17* Form17 = nullptr;
 
-TForm17::TForm17(QWidget* owner)
-    : QWidget(owner),
+// The owner frees the form; as a top-level window it has no parent widget.
+TForm17::TForm17(TApplication* /*owner*/)
+    : QWidget(nullptr),
       Label1(nullptr),
       Label2(nullptr),
       Label3(nullptr),
@@ -34,8 +36,9 @@ TForm17::TForm17(QWidget* owner)
     BindControl(this, "Edit4", Edit4);
     BindControl(this, "Button1", Button1);
     ApplyFormDefinition(this, Form17Definition, ScreenDpiFor(this));
-    QObject::connect(Button1, &QPushButton::clicked, this,
-                     [this] { CallGuarded(Button1, [this] { Button1Click(Button1); }); });
+    QObject::connect(Button1, &QPushButton::clicked, this, [this] {
+        TApplication::CallGuarded(Button1, [this] { Button1Click(Button1); });
+    });
 }
 
 void TForm17::Button1Click(QObject* /*sender*/) {

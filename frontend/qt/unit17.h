@@ -8,11 +8,13 @@
 
 namespace pendulix {
 
+class TApplication;
+
 class TForm17 : public QWidget {
   public:
     // Builds the window from its form definition and binds the controls by name. Throws when the
     // definition lacks one of them.
-    explicit TForm17(QWidget* owner);
+    explicit TForm17(TApplication* owner);
 
     QLabel* Label1;
     QLabel* Label2;

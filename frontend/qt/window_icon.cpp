@@ -5,18 +5,21 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QtEndian>
+#include <cstddef>
 #include <cstring>
+#include <span>
 #include <vector>
 
-#include "rules/icon_directory.h"
+#include <pendulix/rules/icon_directory.h>
 
 namespace pendulix {
 
+namespace {
+
+// The bytes of `data`, as the window rules read them.
 std::span<const std::byte> BytesOf(const QByteArray& data) {
     return std::as_bytes(std::span(data.constData(), static_cast<std::size_t>(data.size())));
 }
-
-namespace {
 
 // The images this program carries are 32-bit bitmaps with alpha, bottom row first, after a
 // BITMAPINFOHEADER whose height counts the AND mask's rows too: read them directly, which spares
@@ -64,10 +67,8 @@ QImage IcoImage(const QByteArray& ico, int index) {
 }
 
 QIcon SmallWindowIcon(const QByteArray& ico, int smallIconSize) {
-    std::vector<Size> sizes;
-    for (const IcoImageEntry& entry : IcoDirectory(BytesOf(ico)))
-        sizes.push_back(entry.ImageSize);
-    const QImage image = IcoImage(ico, SelectSmallIconImage(sizes, smallIconSize));
+    const QImage image =
+        IcoImage(ico, SelectSmallIconImage(IcoDirectory(BytesOf(ico)), smallIconSize));
     if (image.isNull())
         return {};
     QIcon icon;

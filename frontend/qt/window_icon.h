@@ -5,12 +5,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QString>
-#include <span>
 
 namespace pendulix {
-
-// The bytes of `data`, as the window rules read them.
-std::span<const std::byte> BytesOf(const QByteArray& data);
 
 // Image `index` of an ICO file; a null image when it cannot be read.
 QImage IcoImage(const QByteArray& ico, int index);

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "exception_guard.h"
+#include "application.h"
 #endif
 
 namespace pendulix {
@@ -114,7 +114,7 @@ class MaximizeUndoer : public QObject, public QAbstractNativeEventFilter {
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         auto* window = static_cast<QWidget*>(parent());
         if (change->atom == state_ && change->window == xcb_window_t(window->effectiveWinId()))
-            CallGuarded(window, [&] { UndoMaximize(change->window); });
+            TApplication::CallGuarded(window, [&] { UndoMaximize(change->window); });
         return false;
     }
 

@@ -1,6 +1,6 @@
-#include "density_scaling.h"
-
 #include <cstdlib>
+
+#include <pendulix/rules/density_scaling.h>
 
 namespace pendulix {
 

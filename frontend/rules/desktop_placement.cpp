@@ -1,6 +1,6 @@
-#include "desktop_placement.h"
-
 #include <algorithm>
+
+#include <pendulix/rules/desktop_placement.h>
 
 namespace pendulix {
 

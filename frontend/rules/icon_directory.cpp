@@ -1,4 +1,4 @@
-#include "icon_directory.h"
+#include <pendulix/rules/icon_directory.h>
 
 namespace pendulix {
 
@@ -47,17 +47,18 @@ std::optional<std::span<const std::byte>> IcoImageBytes(std::span<const std::byt
     return ico.subspan(entry.Offset, entry.Length);
 }
 
-int SelectSmallIconImage(const std::vector<Size>& sizes, int smallIconSize) {
+int SelectSmallIconImage(std::span<const IcoImageEntry> images, int smallIconSize) {
     int best = -1, smallest = -1;
-    const auto area = [&](int i) { return sizes[i].Width * sizes[i].Height; };
-    for (int i = 0; i < static_cast<int>(sizes.size()); ++i) {
+    const auto size = [&](int i) { return images[i].ImageSize; };
+    const auto area = [&](int i) { return size(i).Width * size(i).Height; };
+    for (int i = 0; i < static_cast<int>(images.size()); ++i) {
         if (smallest < 0 || area(i) < area(smallest))
             smallest = i;
         // An image listed with size 0 (256 pixels) is never taken, whatever the size asked for.
         const bool listedAsZero =
-            sizes[i].Width >= ListedAsZeroSize || sizes[i].Height >= ListedAsZeroSize;
+            size(i).Width >= ListedAsZeroSize || size(i).Height >= ListedAsZeroSize;
         const bool fits =
-            !listedAsZero && sizes[i].Width <= smallIconSize && sizes[i].Height <= smallIconSize;
+            !listedAsZero && size(i).Width <= smallIconSize && size(i).Height <= smallIconSize;
         if (fits && (best < 0 || area(i) > area(best)))
             best = i;
     }

@@ -1,4 +1,4 @@
-#include "keyboard_rules.h"
+#include <pendulix/rules/keyboard_rules.h>
 
 namespace pendulix {
 
@@ -18,16 +18,6 @@ ButtonKeyAction ActionOfKeyOnButton(ButtonKey key, KeyModifiers modifiers) {
             break;
     }
     return ButtonKeyAction::PassOn;
-}
-
-int NextInTabOrder(const std::vector<bool>& takesFocus, int from, bool forward) {
-    const int count = static_cast<int>(takesFocus.size());
-    for (int step = 1; step < count; ++step) {
-        const int index = ((from + (forward ? step : -step)) % count + count) % count;
-        if (takesFocus[index])
-            return index;
-    }
-    return from;
 }
 
 }  // namespace pendulix

@@ -1,4 +1,4 @@
-#include "message_for_display.h"
+#include <pendulix/rules/message_for_display.h>
 
 namespace pendulix {
 

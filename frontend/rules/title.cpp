@@ -1,4 +1,4 @@
-#include "title.h"
+#include <pendulix/rules/title.h>
 
 namespace pendulix {
 

@@ -1,12 +1,7 @@
-#include "window_layout.h"
-
-#include "density_scaling.h"
+#include <pendulix/rules/density_scaling.h>
+#include <pendulix/rules/window_layout.h>
 
 namespace pendulix {
-
-Size SelfSizedLabel(Size captionExtent) {
-    return captionExtent;
-}
 
 int SelfSizedFieldHeight(int lineHeight) {
     return lineHeight + FieldBorderAllowance;
@@ -42,7 +37,8 @@ WindowLayout LayOutWindow(const FormDefinition& form, int dpi, const TextMeasure
         const ControlDefinition& control = form.Controls[i];
         ControlLayout& placed = layout.Controls[i];
         if (control.Kind == ControlKind::Label) {
-            const Size extent = SelfSizedLabel(measures.TextExtent(placed.Font, control.Text));
+            // A label fits its caption on one line.
+            const Size extent = measures.TextExtent(placed.Font, control.Text);
             placed.Bounds.Width = extent.Width;
             placed.Bounds.Height = extent.Height;
         } else if (control.Kind == ControlKind::Edit) {

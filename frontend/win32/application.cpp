@@ -2,20 +2,12 @@
 
 #include <commctrl.h>
 
-#include <exception>
+#include <string>
+#include <vector>
 
-#include <pendulix/current_number_separators.h>
-#include <pendulix/error_message.h>
-
-#include "exception_guard.h"
-#include "rules/application_frame.h"
-#include "rules/message_for_display.h"
-#include "rules/title.h"
 #include "wide_text.h"
 
 namespace pendulix {
-
-TApplication* Application = nullptr;
 
 namespace {
 
@@ -64,29 +56,13 @@ int MainFormShowCommand(int showRequest) {
     }
 }
 
-std::u16string LastResortText(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        const int length = MultiByteToWideChar(CP_ACP, 0, e.what(), -1, nullptr, 0);
-        std::wstring text(length > 0 ? static_cast<std::size_t>(length) : 0, L'\0');
-        if (length > 0)
-            MultiByteToWideChar(CP_ACP, 0, e.what(), -1, text.data(), length);
-        while (!text.empty() && text.back() == L'\0')
-            text.pop_back();
-        return FromWide(text);
-    } catch (...) {
-        return {};
-    }
-}
-
 struct WindowsToDisable {
     HWND Keep;
     std::vector<HWND> Found;
 };
 
 BOOL CALLBACK CollectWindowToDisable(HWND window, LPARAM data) {
-    CallGuarded(window, [&] {
+    TApplication::CallGuarded(window, [&] {
         auto* windows = reinterpret_cast<WindowsToDisable*>(data);
         if (window != windows->Keep && IsWindowVisible(window) && IsWindowEnabled(window))
             windows->Found.push_back(window);
@@ -96,13 +72,13 @@ BOOL CALLBACK CollectWindowToDisable(HWND window, LPARAM data) {
 
 }  // namespace
 
-TApplication::TApplication() : ReadFormatSettings(RefreshNumberSeparators) {
-    Application = this;
+TApplication::TApplication() : TApplicationFrame(FromWide(ExecutablePath()), u'\\', LowerCase) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    Title = TitleFromExecutablePath(FromWide(ExecutablePath()), u'\\', LowerCase);
     icon_ = LoadIconW(instance, L"MAINICON");
     showRequest_ = StartupShowRequest();
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -123,88 +99,63 @@ TApplication::TApplication() : ReadFormatSettings(RefreshNumberSeparators) {
 }
 
 TApplication::~TApplication() {
-    // The forms go before the application they belong to.
-    forms_.clear();
-    mainForm_ = nullptr;
+    DestroyForms();
     if (handle_ != nullptr)
         DestroyWindow(handle_);
-    Application = nullptr;
 }
 
-void TApplication::Initialize() {
-    const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
-}
-
-void TApplication::AdoptForm(std::unique_ptr<TForm> form) {
-    if (mainForm_ == nullptr) {
-        mainForm_ = form.get();
-        if (MainFormOnTaskBar && handle_ != nullptr)
-            SetWindowTextW(handle_, L"");
-    }
-    forms_.push_back(std::move(form));
+void TApplication::MainFormCreated(TForm& /*form*/) {
+    if (MainFormOnTaskBar && handle_ != nullptr)
+        SetWindowTextW(handle_, L"");
 }
 
 bool TApplication::IsOwnForm(HWND window) const {
-    for (const auto& form : forms_)
+    for (const auto& form : Forms())
         if (form->Handle() == window)
             return true;
     return false;
 }
 
-void TApplication::Run() {
-    if (mainForm_ == nullptr)
-        return;
-    terminated_ = false;
-    mainForm_->Show(MainFormShowCommand(showRequest_));
-    while (!terminated_) {
+void TApplication::RunMessageLoop(TForm& mainForm) {
+    mainForm.Show(MainFormShowCommand(showRequest_));
+    for (;;) {
         try {
-            ProcessMessage();
+            if (!ProcessMessage())
+                return;
         } catch (...) {
             HandleException(handle_);
         }
     }
 }
 
-void TApplication::ProcessMessage() {
+bool TApplication::ProcessMessage() {
     MSG message;
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-    if (got == 0 || got == -1) {
-        terminated_ = true;
-        return;
-    }
+    if (got == 0 || got == -1)
+        return false;
     // Tab moves the focus only without Ctrl; the dialog manager would move it with Ctrl too.
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0)
-        return;
+        return true;
     const HWND form = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     if (form != nullptr && IsOwnForm(form) && IsDialogMessageW(form, &message))
-        return;
+        return true;
     TranslateMessage(&message);
     DispatchMessageW(&message);
+    return true;
 }
 
 void TApplication::Terminate() {
     PostQuitMessage(0);
 }
 
-void TApplication::HandleException(HWND sender) noexcept {
-    const std::exception_ptr failure = std::current_exception();
-    if (!failure)
-        return;
+void TApplication::CancelMouseCapture() noexcept {
     if (const HWND capture = GetCapture())
         SendMessageW(capture, WM_CANCELMODE, 0, 0);
-    ReportFailure(*this, sender, failure, [this](const std::exception_ptr& foreign) {
-        ShowMessageBox(LastResortText(foreign), Title, MB_OK | MB_ICONSTOP);
-    });
 }
 
-void TApplication::ShowException(const Exception& e) {
-    ShowMessageBox(WithFullStop(e.Message()), Title, MB_OK | MB_ICONSTOP);
-}
-
-int TApplication::ShowMessageBox(std::u16string_view text, std::u16string_view caption,
-                                 UINT flags) {
-    const std::wstring shown = ToWide(MessageForDisplay(text)), title = ToWide(caption);
+int TApplication::ShowModalBox(std::u16string_view text, std::u16string_view caption,
+                               unsigned flags) {
+    const std::wstring shown = ToWide(text), title = ToWide(caption);
     const HWND active = GetActiveWindow();
     const HWND focused = GetFocus();
     const HWND owner = active != nullptr && IsOwnForm(active) ? active : handle_;
@@ -225,11 +176,6 @@ int TApplication::ShowMessageBox(std::u16string_view text, std::u16string_view c
     if (focused != nullptr && IsWindow(focused))
         SetFocus(focused);
     return answer;
-}
-
-void TApplication::SettingsChanged() {
-    if (UpdateFormatSettings && ReadFormatSettings)
-        ReadFormatSettings();
 }
 
 LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,9 +3,9 @@
 #include <commctrl.h>
 
 #include <pendulix/exceptions.h>
+#include <pendulix/rules/keyboard_rules.h>
 
-#include "exception_guard.h"
-#include "rules/keyboard_rules.h"
+#include "application.h"
 #include "system_error.h"
 #include "tab_order.h"
 
@@ -95,7 +95,8 @@ LRESULT HandleButtonMessage(HWND button, UINT message, WPARAM wParam, LPARAM lPa
 LRESULT CALLBACK ButtonKeysProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
                                 UINT_PTR /*subclassId*/, DWORD_PTR /*data*/) {
     LRESULT result = 0;
-    CallGuarded(button, [&] { result = HandleButtonMessage(button, message, wParam, lParam); });
+    TApplication::CallGuarded(
+        button, [&] { result = HandleButtonMessage(button, message, wParam, lParam); });
     return result;
 }
 

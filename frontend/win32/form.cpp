@@ -5,14 +5,13 @@
 #include <utility>
 
 #include <pendulix/exceptions.h>
+#include <pendulix/rules/desktop_placement.h>
+#include <pendulix/rules/window_layout.h>
 
 #include "application.h"
 #include "button_keys.h"
 #include "control_ids.h"
-#include "exception_guard.h"
 #include "geometry_conversion.h"
-#include "rules/desktop_placement.h"
-#include "rules/window_layout.h"
 #include "system_error.h"
 #include "tab_order.h"
 #include "wide_text.h"
@@ -288,7 +287,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    CallGuarded(window, [&] {
+    TApplication::CallGuarded(window, [&] {
         auto* form = reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (message == WM_NCCREATE) {
             form = static_cast<TForm*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);

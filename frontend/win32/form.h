@@ -12,8 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "gdi_fonts.h"
-#include "rules/form_definition.h"
+#include <pendulix/rules/form_definition.h>
+
+#include "fonts.h"
 
 namespace pendulix {
 

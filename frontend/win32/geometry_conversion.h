@@ -4,13 +4,10 @@
 
 #include <windows.h>
 
-#include "rules/geometry.h"
+#include <pendulix/rules/geometry.h>
 
 namespace pendulix {
 
-inline Rect FromRECT(const RECT& rect) {
-    return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-}
 inline RECT ToRECT(Rect rect) {
     return {rect.Left, rect.Top, rect.Right(), rect.Bottom()};
 }

@@ -1,7 +1,8 @@
 #include <windows.h>
 
+#include <pendulix/rules/application_frame.h>
+
 #include "application.h"
-#include "rules/application_frame.h"
 #include "unit17.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,

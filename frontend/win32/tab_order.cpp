@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "rules/keyboard_rules.h"
+#include <pendulix/rules/keyboard_rules.h>
 
 namespace pendulix {
 
@@ -33,16 +33,9 @@ HWND FirstInTabOrder(HWND window) {
 }
 
 void MoveFocusAlongTabOrder(HWND from, bool forward) {
-    const std::vector<HWND> stops = TabStops(GetParent(from));
-    const auto at = std::find(stops.begin(), stops.end(), from);
-    if (at == stops.end())
-        return;
-    std::vector<bool> takesFocus;
-    for (HWND control : stops)
-        takesFocus.push_back(TakesFocus(control));
-    const int next = NextInTabOrder(takesFocus, static_cast<int>(at - stops.begin()), forward);
-    if (stops[static_cast<std::size_t>(next)] != from)
-        FocusFromKeyboard(stops[static_cast<std::size_t>(next)]);
+    const HWND next = NextInTabOrder(TabStops(GetParent(from)), from, forward, TakesFocus);
+    if (next != from)
+        FocusFromKeyboard(next);
 }
 
 void FocusFromKeyboard(HWND control) {

@@ -2,9 +2,9 @@
 
 #include <pendulix/calculate.h>
 #include <pendulix/current_number_separators.h>
+#include <pendulix/rules/form_definition.h>
 
 #include "control_text.h"
-#include "rules/form_definition.h"
 
 namespace pendulix {
 

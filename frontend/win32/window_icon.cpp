@@ -4,8 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "rules/geometry.h"
-#include "rules/icon_directory.h"
+#include <pendulix/rules/icon_directory.h>
 
 namespace pendulix {
 
@@ -35,10 +34,7 @@ std::span<const std::byte> ResourceBytes(HINSTANCE instance, const wchar_t* name
 HICON LoadSmallWindowIcon(HINSTANCE instance, const wchar_t* name, int smallIconSize) {
     const std::span<const std::byte> ico = ResourceBytes(instance, name, RT_RCDATA);
     const std::vector<IcoImageEntry> entries = IcoDirectory(ico);
-    std::vector<Size> sizes;
-    for (const IcoImageEntry& entry : entries)
-        sizes.push_back(entry.ImageSize);
-    const int chosen = SelectSmallIconImage(sizes, smallIconSize);
+    const int chosen = SelectSmallIconImage(entries, smallIconSize);
     if (chosen < 0)
         return nullptr;
     const IcoImageEntry& entry = entries[static_cast<std::size_t>(chosen)];

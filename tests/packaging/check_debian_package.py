@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Builds the Debian package with CPack and checks it as a user and Debian's tools see it: the
 files it holds, the dependencies found from the programs' libraries, lintian, the desktop entry
-and the AppStream metadata as installed, the companion run from the unpacked package, and the
-manual pages, and the hardening of both programs. Usage: check_debian_package.py CPACK_CONFIG
-WORK_DIR"""
+and the AppStream metadata as installed, pendulix-cli run from the unpacked package, the manual
+pages, and the hardening of both programs. Usage: check_debian_package.py CPACK_CONFIG WORK_DIR"""
 
 import os
 import shutil
@@ -107,12 +106,12 @@ def main():
           f"appstreamcli validate:\n{appstream.stdout}{appstream.stderr}")
 
     environment = dict(os.environ, LC_ALL="C")
-    companion = str(root / "usr/bin/pendulix-cli")
-    result = run([companion, "4", "1500", "3000"], env=environment)
+    cli = str(root / "usr/bin/pendulix-cli")
+    result = run([cli, "4", "1500", "3000"], env=environment)
     check(result.returncode == 0 and result.stdout == "1,125,000.00\n" and not result.stderr,
           f"pendulix-cli 4 1500 3000 gave {result.returncode}, {result.stdout!r}, "
           f"{result.stderr!r}")
-    version = run([companion, "--version"], env=environment).stdout
+    version = run([cli, "--version"], env=environment).stdout
     check(version == f"pendulix-cli {field('Version')}\n",
           f"--version says {version!r}, the package {field('Version')}")
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Builds the Windows download with CPack and checks it as a Windows user meets it: one folder
-holding the programs, stripped, with the README and the licence, and the companion answering
+holding the programs, stripped, with the README and the licence, and pendulix-cli answering
 from the unzipped folder under wine.
 Usage: check_windows_download.py CPACK_CONFIG WORK_DIR OBJDUMP WINE PROGRAM..."""
 
@@ -50,11 +50,11 @@ def main():
             sections = run([objdump, "--section-headers", str(unzipped / program)]).stdout
             check(".debug_" not in sections, f"{program} carries debugging information")
 
-    companion = run([wine, "pendulix-cli.exe", "4", "1500", "3000"], cwd=unzipped,
-                    env=dict(os.environ, LC_ALL="C"))
-    check(companion.returncode == 0 and companion.stdout == "1,125,000.00\n",
-          f"wine pendulix-cli.exe 4 1500 3000 gave {companion.returncode}, "
-          f"{companion.stdout!r}, {companion.stderr!r}")
+    cli = run([wine, "pendulix-cli.exe", "4", "1500", "3000"], cwd=unzipped,
+              env=dict(os.environ, LC_ALL="C"))
+    check(cli.returncode == 0 and cli.stdout == "1,125,000.00\n",
+          f"wine pendulix-cli.exe 4 1500 3000 gave {cli.returncode}, "
+          f"{cli.stdout!r}, {cli.stderr!r}")
 
     for failure in failures:
         print(f"FAILED: {failure}", file=sys.stderr)

@@ -59,8 +59,8 @@ inline std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 }  // namespace cli_process
 
-// The companion under test: the one built beside the tests (PENDULIX_CLI), or the command in
-// PENDULIX_CLI_COMMAND split at its blanks, for instance the Windows build under wine.
+// The command-line program under test: the one built beside the tests (PENDULIX_CLI), or the
+// command in PENDULIX_CLI_COMMAND split at its blanks, for instance the Windows build under wine.
 inline std::vector<std::string> CliCommand() {
     const char* command = std::getenv("PENDULIX_CLI_COMMAND");
     if (command == nullptr)
@@ -79,10 +79,11 @@ struct CliFiles {
     std::string output;
 };
 
-// Runs the companion with `arguments`, passed as they are (no shell), and `input` on its standard
-// input, or the files of `files`. Without `environment` it inherits the test's whole environment;
-// with one it gets exactly those variables, and the few a test run must pass on: LOCPATH for the
-// test locales and the sanitizers' options, the leak checker's suppressions among them.
+// Runs the command-line program with `arguments`, passed as they are (no shell), and `input` on its
+// standard input, or the files of `files`. Without `environment` it inherits the test's whole
+// environment; with one it gets exactly those variables, and the few a test run must pass on:
+// LOCPATH for the test locales and the sanitizers' options, the leak checker's suppressions among
+// them.
 inline CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input = "",
                      const std::optional<std::vector<std::string>>& environment = std::nullopt,
                      const CliFiles& files = {}) {

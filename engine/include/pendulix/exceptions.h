@@ -19,7 +19,7 @@ class Exception : public std::exception {
 
     // The message exactly as the user reads it, every UTF-16 code unit of a quoted text kept.
     const std::u16string& Message() const noexcept { return texts_->Message; }
-    // The class name as users of the command-line companion see it ("EConvertError", ...).
+    // The class name as users of the command-line program see it ("EConvertError", ...).
     virtual const char* ClassName() const noexcept { return "Exception"; }
     // The message in UTF-8, for callers that know only std::exception; a lone surrogate of a
     // quoted text, which UTF-8 cannot hold, reads U+FFFD here.

@@ -14,6 +14,7 @@
 
 #include "application.h"
 #include "box_watcher.h"
+#include "form_fixture.h"
 #include "unit17.h"
 
 using namespace pendulix;
@@ -32,35 +33,17 @@ long ResidentKiB() {
 
 }  // namespace
 
-class HostileInputTest : public QObject {
+class HostileInputTest : public FormFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm17> form;
-
     void ShowFormWithAResult() {
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->Edit1->setText("4");
-        form->Edit2->setText("1500");
-        form->Edit3->setText("3000");
+        ShowForm();
+        Fill("4", "1500", "3000");
         form->Button1->click();
         QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
     }
 
   private slots:
-    // The expected results are written with '.' and ','; those are made the marks in force on
-    // purpose, through the application's own settings-change path.
-    void initTestCase() {
-        qputenv("LC_ALL", "C");
-        Application->SettingsChanged();
-        QVERIFY(CurrentNumberSeparators() == DefaultNumberSeparators);
-    }
-    void init() { form = std::make_unique<TForm17>(nullptr); }
-    void cleanup() {
-        form.reset();
-        Application->OnException = nullptr;
-    }
 
     void entriesOfEveryKind_data() {
         QTest::addColumn<QString>("entry");

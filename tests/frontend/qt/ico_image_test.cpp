@@ -3,8 +3,11 @@
 #include <QFile>
 #include <QImageReader>
 #include <QTest>
+#include <cstddef>
+#include <span>
 
-#include "rules/icon_directory.h"
+#include <pendulix/rules/icon_directory.h>
+
 #include "window_icon.h"
 
 using namespace pendulix;
@@ -20,7 +23,8 @@ class IcoImageTest : public QObject {
             QFile file(QString::fromUtf8(path));
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray ico = file.readAll();
-            const std::vector<IcoImageEntry> entries = IcoDirectory(BytesOf(ico));
+            const std::vector<IcoImageEntry> entries = IcoDirectory(
+                std::as_bytes(std::span(ico.constData(), static_cast<std::size_t>(ico.size()))));
             QBuffer buffer;
             buffer.setData(ico);
             QImageReader reader(&buffer, "ico");

@@ -1,31 +1,37 @@
 // The main window and the application frame, driven as a user would, on the offscreen platform.
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include <pendulix/current_number_separators.h>
+#include <pendulix/rules/application_frame.h>
+#include <pendulix/rules/density_scaling.h>
+#include <pendulix/rules/desktop_placement.h>
+#include <pendulix/rules/window_layout.h>
 
 #include "application.h"
 #include "box_watcher.h"
-#include "exception_guard.h"
-#include "first_show_placement.h"
+#include "form.h"
 #include "form_binding.h"
-#include "form_setup.h"
+#include "form_fixture.h"
 #include "geometry_conversion.h"
-#include "rules/application_frame.h"
-#include "rules/density_scaling.h"
-#include "rules/desktop_placement.h"
-#include "rules/window_layout.h"
 #include "ui_Unit17.h"
 #include "unit17.h"
+#include "window_cases.h"
 
 using namespace pendulix;
 
@@ -34,16 +40,14 @@ namespace {
 // A main window whose definition lacks the controls its class names.
 class TIncompleteForm : public QWidget {
   public:
-    explicit TIncompleteForm(QWidget* owner) : QWidget(owner) {
-        BindControl(this, "Button1", Button1);
-    }
+    explicit TIncompleteForm(TApplication* /*owner*/) { BindControl(this, "Button1", Button1); }
     QPushButton* Button1 = nullptr;
 };
 
 // A main window whose construction throws something that is no Exception.
 class TForeignFailureForm : public QWidget {
   public:
-    explicit TForeignFailureForm(QWidget* owner) : QWidget(owner) {
+    explicit TForeignFailureForm(TApplication* /*owner*/) {
         throw std::runtime_error("not an Exception");
     }
 };
@@ -65,6 +69,41 @@ QSize SelfSized(const QWidget* control, QSize scaled) {
     if (qobject_cast<const QLineEdit*>(control))
         return {scaled.width(), ZeroHeight(control->font()) + 8};
     return scaled;
+}
+
+QString Q(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), text.size());
+}
+
+// The Qt key and modifiers of a key of the shared cases.
+std::pair<Qt::Key, Qt::KeyboardModifiers> QtKeyOf(window_cases::Key key,
+                                                  window_cases::Modifiers held) {
+    Qt::KeyboardModifiers modifiers;
+    if (held.Shift)
+        modifiers |= Qt::ShiftModifier;
+    if (held.Ctrl)
+        modifiers |= Qt::ControlModifier;
+    if (held.Alt)
+        modifiers |= Qt::AltModifier;
+    switch (key) {
+        case window_cases::Key::Enter:
+            return {Qt::Key_Return, modifiers};
+        case window_cases::Key::KeypadEnter:
+            return {Qt::Key_Enter, modifiers | Qt::KeypadModifier};
+        case window_cases::Key::Space:
+            return {Qt::Key_Space, modifiers};
+        case window_cases::Key::Escape:
+            return {Qt::Key_Escape, modifiers};
+        case window_cases::Key::Up:
+            return {Qt::Key_Up, modifiers};
+        case window_cases::Key::Left:
+            return {Qt::Key_Left, modifiers};
+        case window_cases::Key::Down:
+            return {Qt::Key_Down, modifiers};
+        case window_cases::Key::Right:
+            return {Qt::Key_Right, modifiers};
+    }
+    return {Qt::Key_unknown, modifiers};
 }
 
 QWidget* Laid(QWidget& form, int dpi) {
@@ -89,46 +128,18 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public FormFixture {
     Q_OBJECT
 
-    std::unique_ptr<TForm17> form;
-
-    void ShowForm() {
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    void Fill(const QString& a, const QString& b, const QString& c) {
-        form->Edit1->setText(a);
-        form->Edit2->setText(b);
-        form->Edit3->setText(c);
-    }
-    static QWidget* Focused() { return QApplication::focusWidget(); }
-
   private slots:
-    // The expected results are written with '.' and ','; those are made the marks in force on
-    // purpose, through the application's own settings-change path.
-    void initTestCase() {
-        qputenv("LC_ALL", "C");
-        Application->SettingsChanged();
-        QVERIFY(CurrentNumberSeparators() == DefaultNumberSeparators);
-    }
-    void init() { form = std::make_unique<TForm17>(nullptr); }
-    void cleanup() { form.reset(); }
-
+    // Every control exactly where the form's table puts it (the rules' tests hold the table to
+    // the form's numbers).
     void controlGeometryAtDesignDensity_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("Label1") << "Label1" << QRect(26, 26, 101, 18);
-        QTest::newRow("Label2") << "Label2" << QRect(314, 26, 108, 18);
-        QTest::newRow("Label3") << "Label3" << QRect(26, 117, 103, 18);
-        QTest::newRow("Label4") << "Label4" << QRect(411, 117, 11, 18);
-        QTest::newRow("Edit1") << "Edit1" << QRect(152, 24, 121, 22);
-        QTest::newRow("Edit2") << "Edit2" << QRect(440, 24, 121, 22);
-        QTest::newRow("Edit3") << "Edit3" << QRect(152, 115, 121, 22);
-        QTest::newRow("Edit4") << "Edit4" << QRect(440, 113, 121, 27);
-        QTest::newRow("Button1") << "Button1" << QRect(471, 159, 90, 40);
+        for (const ControlDefinition& control : Form17Definition.Controls)
+            QTest::newRow(control.Name.c_str())
+                << QString::fromStdString(control.Name) << ToQRect(control.Bounds);
     }
     void controlGeometryAtDesignDensity() {
         QFETCH(QString, name);
@@ -281,8 +292,11 @@ class WindowTest : public QObject {
 
     void placedOnceAtDesktopCentre() {
         ShowForm();
-        const QPoint centre = ToQPoint(
-            DesktopCentre(FromQRect(DesktopRect()), FromQSize(form->frameGeometry().size())));
+        QRect desktop;
+        for (const QScreen* screen : QGuiApplication::screens())
+            desktop |= screen->geometry();
+        const QPoint centre =
+            ToQPoint(DesktopCentre(FromQRect(desktop), FromQSize(form->frameGeometry().size())));
         QCOMPARE(form->frameGeometry().topLeft(), centre);
         form->move(centre + QPoint(7, 9));
         form->hide();
@@ -313,41 +327,22 @@ class WindowTest : public QObject {
         QCOMPARE(Focused(), before);
     }
 
+    // The rows the Win32 window is held to as well.
     void keysOnButton_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("calculates");
-        QTest::addColumn<QString>("focusAfter");
-        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << true << "Button1";
-        QTest::newRow("keypad Enter")
-            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true << "Button1";
-        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true << "Button1";
-        QTest::newRow("Ctrl+Enter")
-            << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << "Button1";
-        QTest::newRow("Shift+Enter")
-            << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << "Button1";
-        QTest::newRow("Alt+Enter")
-            << int(Qt::Key_Return) << int(Qt::AltModifier) << false << "Button1";
-        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << false << "Button1";
-        QTest::newRow("Up") << int(Qt::Key_Up) << int(Qt::NoModifier) << false << "Edit3";
-        QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << false << "Edit3";
-        QTest::newRow("Down wraps") << int(Qt::Key_Down) << int(Qt::NoModifier) << false << "Edit1";
-        QTest::newRow("Right wraps")
-            << int(Qt::Key_Right) << int(Qt::NoModifier) << false << "Edit1";
-        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << false
-                                  << "Button1";
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < std::size(window_cases::ButtonKeyCases); ++i)
+            QTest::newRow(window_cases::ButtonKeyCases[i].Name) << int(i);
     }
     void keysOnButton() {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(bool, calculates);
-        QFETCH(QString, focusAfter);
+        QFETCH(int, row);
+        const window_cases::ButtonKeyCase& c = window_cases::ButtonKeyCases[row];
         ShowForm();
         Fill("4", "1500", "3000");
         form->Button1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form->Button1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(form->Edit4->text(), calculates ? QStringLiteral("1,125,000.00") : QString());
-        QCOMPARE(Focused()->objectName(), focusAfter);
+        const auto [key, modifiers] = QtKeyOf(c.Key, c.Modifiers);
+        QTest::keyClick(form->Button1, key, modifiers);
+        QCOMPARE(form->Edit4->text(), c.Calculates ? Q(window_cases::ButtonKeyResult) : QString());
+        QCOMPARE(Focused()->objectName(), QString::fromLatin1(c.FocusAfter));
         QVERIFY(form->isVisible());
     }
 
@@ -515,38 +510,17 @@ class WindowTest : public QObject {
         QCOMPARE(Focused(), form->Button1);
     }
 
-    void fullStopRule_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("ends in a full stop") << "Done."
-                                             << "Done.";
-        QTest::newRow("ends in a parenthesis") << "(see above)"
-                                               << "(see above)";
-        QTest::newRow("ends in a digit") << "Value 5"
-                                         << "Value 5.";
-        QTest::newRow("ends in a blank") << "A - "
-                                         << "A - ";
-        QTest::newRow("ends in an exclamation mark") << "Stop!"
-                                                     << "Stop!";
-        QTest::newRow("ends in a slash, just above the full stop") << "a/"
-                                                                   << "a/.";
-        QTest::newRow("ends outside ASCII") << "Olá"
-                                            << "Olá.";
-        QTest::newRow("empty") << ""
-                               << "";
-    }
+    // The rule's table is the engine's; here, that the box follows it.
     void fullStopRule() {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
         BoxWatcher watcher;
-        CallGuarded(form.get(), [&] { throw EConvertError(message.toStdU16String()); });
+        TApplication::CallGuarded(form.get(), [&] { throw EConvertError(u"Value 5"); });
         QCOMPARE(watcher.Count(), 1);
-        QCOMPARE(watcher.Last().text, shown);
+        QCOMPARE(watcher.Last().text, QStringLiteral("Value 5."));
     }
 
     void abortIsSilent() {
         BoxWatcher watcher;
-        CallGuarded(form.get(), [] { throw EAbort(u"never shown"); });
+        TApplication::CallGuarded(form.get(), [] { throw EAbort(u"never shown"); });
         QTest::qWait(30);
         QCOMPARE(watcher.Count(), 0);
     }
@@ -559,7 +533,8 @@ class WindowTest : public QObject {
             message = QString::fromStdU16String(e.Message());
         };
         BoxWatcher watcher;
-        CallGuarded(form->Button1, [] { throw EZeroDivide(u"Floating point division by zero"); });
+        TApplication::CallGuarded(form->Button1,
+                                  [] { throw EZeroDivide(u"Floating point division by zero"); });
         Application->OnException = nullptr;
         QTest::qWait(30);
         QCOMPARE(watcher.Count(), 0);
@@ -569,10 +544,16 @@ class WindowTest : public QObject {
 
     void foreignObjectWhileRunningGetsTheLastResortBox() {
         BoxWatcher watcher;
-        CallGuarded(form.get(), [] { throw std::runtime_error("disk on fire"); });
+        TApplication::CallGuarded(form.get(), [] { throw std::runtime_error("disk on fire"); });
         QCOMPARE(watcher.Count(), 1);
         QCOMPARE(watcher.Last().text, QStringLiteral("disk on fire"));
         QCOMPARE(watcher.Last().caption, QStringLiteral("Pendulix"));
+        // What() in UTF-8 reads the same in both windows.
+        TApplication::CallGuarded(form.get(), [] {
+            throw std::runtime_error(std::string(window_cases::ForeignFailureWhat));
+        });
+        QCOMPARE(watcher.Count(), 2);
+        QCOMPARE(watcher.Last().text, Q(window_cases::ForeignFailureShown));
     }
 
     void settingsChangeRefreshesTheMarks() {
@@ -580,10 +561,10 @@ class WindowTest : public QObject {
         const auto original = Application->ReadFormatSettings;
         Application->ReadFormatSettings = [&] { ++reads; };
         QEvent change(QEvent::LocaleChange);
-        QCoreApplication::sendEvent(Application, &change);
+        QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(reads, 1);
         Application->UpdateFormatSettings = false;
-        QCoreApplication::sendEvent(Application, &change);
+        QCoreApplication::sendEvent(qApp, &change);
         Application->UpdateFormatSettings = true;
         Application->ReadFormatSettings = original;
         QCOMPARE(reads, 1);
@@ -614,7 +595,7 @@ class WindowTest : public QObject {
     // Runs last: the form it creates stays the application's main form.
     void closingTheWindowEndsWithExitCodeZero() {
         TForm17* mainForm = nullptr;
-        QTimer::singleShot(50, Application, [&] {
+        QTimer::singleShot(50, qApp, [&] {
             QVERIFY(mainForm != nullptr && mainForm->isVisible());
             mainForm->close();
         });

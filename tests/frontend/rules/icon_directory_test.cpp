@@ -1,11 +1,11 @@
 // Reading the window icon's directory, and which image the window shows.
-#include "rules/icon_directory.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <vector>
+
+#include <pendulix/rules/icon_directory.h>
 
 using namespace pendulix;
 
@@ -18,6 +18,14 @@ std::vector<std::byte> ReadFile(const char* path) {
     std::transform(chars.begin(), chars.end(), bytes.begin(),
                    [](char c) { return static_cast<std::byte>(c); });
     return bytes;
+}
+
+// Entries of images of these sizes, as a directory lists them.
+std::vector<IcoImageEntry> Listed(const std::vector<Size>& sizes) {
+    std::vector<IcoImageEntry> entries;
+    for (const Size size : sizes)
+        entries.push_back({size, 0, 0});
+    return entries;
 }
 
 std::vector<Size> SizesOf(const std::vector<IcoImageEntry>& entries) {
@@ -90,7 +98,8 @@ TEST(IcoDirectory, RefusesWhatIsNoIconAndImagesOutsideTheFile) {
 }
 
 TEST(SelectSmallIconImage, TakesTheLargestThatFitsButNeverThe256Image) {
-    const std::vector<Size> globe{{256, 256}, {128, 128}, {48, 48}, {32, 32}, {16, 16}};
+    const std::vector<IcoImageEntry> globe =
+        Listed({{256, 256}, {128, 128}, {48, 48}, {32, 32}, {16, 16}});
     struct Case {
         const char* name;
         int smallIconSize;
@@ -106,5 +115,6 @@ TEST(SelectSmallIconImage, TakesTheLargestThatFitsButNeverThe256Image) {
     for (const Case& c : cases)
         EXPECT_EQ(SelectSmallIconImage(globe, c.smallIconSize), c.index) << c.name;
     EXPECT_EQ(SelectSmallIconImage({}, 16), -1);
-    EXPECT_EQ(SelectSmallIconImage({{32, 32}, {16, 16}, {16, 16}}, 16), 1) << "first of equals";
+    EXPECT_EQ(SelectSmallIconImage(Listed({{32, 32}, {16, 16}, {16, 16}}), 16), 1)
+        << "first of equals";
 }

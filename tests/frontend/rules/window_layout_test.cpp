@@ -1,13 +1,12 @@
-// The main window's definition and its layout at several densities, from measures given here, so
-// that every number can be checked exactly whatever fonts the machine has.
-#include "rules/window_layout.h"
-
+// The main window's layout at several densities, from measures given here, so that every number
+// can be checked exactly whatever fonts the machine has.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
-#include "rules/form_definition.h"
+#include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/window_layout.h>
 
 using namespace pendulix;
 
@@ -39,69 +38,6 @@ const ControlLayout& Placed(const WindowLayout& layout, const std::string& name)
 }
 
 }  // namespace
-
-// The form file, through the generated table, says what the window is made of.
-TEST(Form17Definition, HoldsTheWindowAndItsControls) {
-    const FormDefinition& form = Form17Definition;
-    EXPECT_EQ(form.Caption, u"Movalquin - Pendulix");
-    EXPECT_EQ(form.ClientSize, (Size{584, 214}));
-    EXPECT_EQ(form.Font, (FontDefinition{u"Arial", 11, false}));
-    EXPECT_EQ(form.BorderIcons, BorderIconSystemMenu | BorderIconMinimize | BorderIconHelp);
-    EXPECT_TRUE(form.CentredOnDesktop);
-    EXPECT_EQ(form.IconFile, "globe.ico");
-
-    const FontDefinition own{u"Arial", 16, false};
-    const Rgb red{255, 0, 0};
-    struct Expected {
-        const char* name;
-        ControlKind kind;
-        Rect bounds;
-        std::u16string text;
-        std::optional<FontDefinition> font;
-        std::optional<Rgb> colour;
-        bool enabled;
-        int tabOrder;
-    };
-    const Expected expected[] = {
-        {"Label1", ControlKind::Label, {26, 26, 101, 18}, u"Primeiro Valor", own, red, true, -1},
-        {"Label2", ControlKind::Label, {314, 26, 108, 18}, u"Segundo  Valor", own, red, true, -1},
-        {"Label3", ControlKind::Label, {26, 117, 103, 18}, u"Terceiro  Valor", own, red, true, -1},
-        {"Label4", ControlKind::Label, {411, 117, 11, 18}, u"X", own, red, true, -1},
-        {"Edit1", ControlKind::Edit, {152, 24, 121, 22}, u"", std::nullopt, std::nullopt, true, 0},
-        {"Edit2", ControlKind::Edit, {440, 24, 121, 22}, u"", std::nullopt, std::nullopt, true, 1},
-        {"Edit3", ControlKind::Edit, {152, 115, 121, 22}, u"", std::nullopt, std::nullopt, true, 2},
-        {"Edit4",
-         ControlKind::Edit,
-         {440, 113, 121, 27},
-         u"",
-         FontDefinition{u"Arial", 16, true},
-         std::nullopt,
-         false,
-         3},
-        {"Button1",
-         ControlKind::Button,
-         {471, 159, 90, 40},
-         u"Calcular",
-         own,
-         std::nullopt,
-         true,
-         4},
-    };
-    ASSERT_EQ(form.Controls.size(), std::size(expected));
-    for (std::size_t i = 0; i < form.Controls.size(); ++i) {
-        const ControlDefinition& control = form.Controls[i];
-        const Expected& e = expected[i];
-        SCOPED_TRACE(e.name);
-        EXPECT_EQ(control.Name, e.name);
-        EXPECT_EQ(control.Kind, e.kind);
-        EXPECT_EQ(control.Bounds, e.bounds);
-        EXPECT_EQ(control.Text, e.text);
-        EXPECT_EQ(control.Font, e.font);
-        EXPECT_EQ(control.TextColor, e.colour);
-        EXPECT_EQ(control.Enabled, e.enabled);
-        EXPECT_EQ(control.TabOrder, e.tabOrder);
-    }
-}
 
 // At the design density the window is the design, whatever the platform would measure.
 TEST(LayOutWindow, DesignDensityKeepsTheDesignAndMeasuresNothing) {
@@ -204,5 +140,4 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SelfSizing, FieldsAreALineAndTheirBorderHigh) {
     EXPECT_EQ(SelfSizedFieldHeight(16), 24);
     EXPECT_EQ(SelfSizedFieldHeight(14), 22);
-    EXPECT_EQ(SelfSizedLabel({101, 18}), (Size{101, 18}));
 }

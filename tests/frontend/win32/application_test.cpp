@@ -10,11 +10,12 @@
 
 #include <pendulix/current_number_separators.h>
 #include <pendulix/exceptions.h>
+#include <pendulix/rules/application_frame.h>
 
 #include "box_watcher.h"
 #include "control_text.h"
-#include "rules/application_frame.h"
 #include "unit17.h"
+#include "window_cases.h"
 
 using namespace pendulix;
 
@@ -93,10 +94,12 @@ TEST_F(RunningForm, WhatAHandlerRaisesEndsInOneBoxAndTheWindowStaysAsItWas) {
     } cases[] = {
         {"a failed calculation", [] { throw EZeroDivide(u"Floating point division by zero"); },
          L"Floating point division by zero."},
-        {"a message ending in a full stop", [] { throw Exception(u"Done."); }, L"Done."},
-        {"a message ending in a blank", [] { throw EConvertError(u"A - "); }, L"A - "},
         {"something that is no Exception", [] { throw std::runtime_error("disk on fire"); },
          L"disk on fire"},
+        {"something that is no Exception, its text in UTF-8",
+         [] { throw std::runtime_error(std::string(window_cases::ForeignFailureWhat)); },
+         std::wstring(window_cases::ForeignFailureShown.begin(),
+                      window_cases::ForeignFailureShown.end())},
     };
     for (const auto& c : cases) {
         form_->Raise = c.raise;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -21,13 +22,14 @@
 #include <vector>
 
 #include <pendulix/error_message.h>
+#include <pendulix/rules/desktop_placement.h>
+#include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/message_for_display.h>
+#include <pendulix/rules/window_layout.h>
 
 #include "control_ids.h"
 #include "message_box_reader.h"
-#include "rules/desktop_placement.h"
-#include "rules/form_definition.h"
-#include "rules/message_for_display.h"
-#include "rules/window_layout.h"
+#include "window_cases.h"
 
 using namespace pendulix;
 
@@ -188,20 +190,20 @@ void Send(std::vector<INPUT> inputs) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-INPUT KeyInput(WORD key, bool up) {
+INPUT KeyInput(WORD key, bool up, bool extended = false) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    input.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
     return input;
 }
 
-void Press(WORD key, std::vector<WORD> modifiers = {}) {
+void Press(WORD key, std::vector<WORD> modifiers = {}, bool extended = false) {
     std::vector<INPUT> inputs;
     for (WORD m : modifiers)
         inputs.push_back(KeyInput(m, false));
-    inputs.push_back(KeyInput(key, false));
-    inputs.push_back(KeyInput(key, true));
+    inputs.push_back(KeyInput(key, false, extended));
+    inputs.push_back(KeyInput(key, true, extended));
     for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m)
         inputs.push_back(KeyInput(*m, true));
     Send(inputs);
@@ -380,23 +382,84 @@ void ClearResult(const Window& window) {
     Ask(window["Edit4"], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(NoResult.c_str()));
 }
 
-void CheckKeyboard(const Window& window) {
-    Step("keys on Button1 and in the fields");
-    const std::wstring result = L"1,125,000.00";
-    // The focus is on Button1 after the click; Enter and Space click it, Ctrl+Enter does not.
-    ClearResult(window);
-    Press(VK_RETURN);
-    ExpectText(window["Edit4"], result, "Enter on Button1");
-    ClearResult(window);
-    Press(VK_SPACE);
-    ExpectText(window["Edit4"], result, "Space on Button1");
-    ClearResult(window);
-    Press(VK_RETURN, {VK_CONTROL});
-    Press(VK_UP);  // handled after Ctrl+Enter: once the focus moved, Ctrl+Enter was seen
-    CheckFocus(window, "Edit3", "Up on Button1");
-    CheckText(window["Edit4"], NoResult, "Ctrl+Enter on Button1");
-    Check(window.Selection("Edit3") == std::pair(0, 4), "Edit3 entered by Up is wholly selected");
+// The control that Tab reaches from `name`: Edit1, Edit2, Edit3, Button1 and round again.
+std::string NextInTabCycle(const std::string& name) {
+    static const char* const cycle[] = {"Edit1", "Edit2", "Edit3", "Button1"};
+    for (std::size_t i = 0; i < std::size(cycle); ++i)
+        if (name == cycle[i])
+            return cycle[(i + 1) % std::size(cycle)];
+    return "nothing";
+}
 
+// Presses a key of the shared cases with its modifiers. The keypad's Enter is the extended one.
+void PressCase(window_cases::Key key, window_cases::Modifiers held) {
+    std::vector<WORD> modifiers;
+    if (held.Shift)
+        modifiers.push_back(VK_SHIFT);
+    if (held.Ctrl)
+        modifiers.push_back(VK_CONTROL);
+    if (held.Alt)
+        modifiers.push_back(VK_MENU);
+    switch (key) {
+        case window_cases::Key::Enter:
+            return Press(VK_RETURN, modifiers);
+        case window_cases::Key::KeypadEnter:
+            return Press(VK_RETURN, modifiers, true);
+        case window_cases::Key::Space:
+            return Press(VK_SPACE, modifiers);
+        case window_cases::Key::Escape:
+            return Press(VK_ESCAPE, modifiers);
+        case window_cases::Key::Up:
+            return Press(VK_UP, modifiers);
+        case window_cases::Key::Left:
+            return Press(VK_LEFT, modifiers);
+        case window_cases::Key::Down:
+            return Press(VK_DOWN, modifiers);
+        case window_cases::Key::Right:
+            return Press(VK_RIGHT, modifiers);
+    }
+}
+
+// The keys on Button1, the rows the Qt window's test drives too. Each starts from a click on the
+// button, which calculates and gives it the focus.
+void CheckButtonKeys(const Window& window) {
+    Step("keys on Button1");
+    const std::wstring result(window_cases::ButtonKeyResult.begin(),
+                              window_cases::ButtonKeyResult.end());
+    for (const window_cases::ButtonKeyCase& c : window_cases::ButtonKeyCases) {
+        const std::string name = std::string(c.Name) + " on Button1";
+        ClearResult(window);
+        ClickCentre(window["Button1"]);
+        ExpectText(window["Edit4"], result, name + ", the click before it");
+        CheckFocus(window, "Button1", name + ", the click before it");
+        ClearResult(window);
+        PressCase(c.Key, c.Modifiers);
+        if (c.Calculates)
+            ExpectText(window["Edit4"], result, name);
+        CheckFocus(window, c.FocusAfter, name);
+        if (const std::string field = c.FocusAfter; field != "Button1")
+            Check(window.Selection(field) ==
+                      std::pair(0, static_cast<int>(TextOf(window[field]).size())),
+                  field + " entered by " + name + " is wholly selected");
+        // Tab goes on from wherever the key left the focus only once the key has been handled: a
+        // key that did nothing is then told from one still in the queue.
+        Press(VK_TAB);
+        CheckFocus(window, NextInTabCycle(c.FocusAfter), name + ", then Tab");
+        if (!c.Calculates)
+            CheckText(window["Edit4"], NoResult, name);
+        Check(IsWindowVisible(window.Form), name + " leaves the window open");
+    }
+}
+
+void CheckKeyboard(const Window& window) {
+    CheckButtonKeys(window);
+
+    Step("Tab and the keys in the fields");
+    ClickCentre(window["Button1"]);
+    CheckFocus(window, "Button1", "a click on Button1");
+    Press(VK_UP);
+    CheckFocus(window, "Edit3", "Up on Button1");
+    ClearResult(window);
     Press(VK_TAB);
     CheckFocus(window, "Button1", "Tab from Edit3");
     Press(VK_DOWN);

@@ -1,0 +1,61 @@
+// The main window as data: the window's properties and its controls with theirs, laid out in
+// pixels for a 96-dpi screen. The table is generated from the form file at build time, so both
+// front ends build the same window from the one definition.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <pendulix/rules/geometry.h>
+
+namespace pendulix {
+
+struct Rgb {
+    std::uint8_t Red = 0, Green = 0, Blue = 0;
+    friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+struct FontDefinition {
+    std::u16string Family;
+    int PixelHeight = 0;  // character height (em height) in pixels at the design density
+    bool Bold = false;
+    friend bool operator==(const FontDefinition&, const FontDefinition&) = default;
+};
+
+enum class ControlKind { Label, Edit, Button };
+
+struct ControlDefinition {
+    std::string Name;  // "Label1", "Edit4", "Button1"
+    ControlKind Kind = ControlKind::Label;
+    Rect Bounds;
+    std::u16string Text;                 // a label's or the button's caption, a field's text
+    std::optional<FontDefinition> Font;  // a font of its own; otherwise the window font
+    std::optional<Rgb> TextColor;        // otherwise the system's window-text colour
+    bool Enabled = true;
+    int TabOrder = -1;  // -1: no tab stop (labels)
+};
+
+enum BorderIcon : unsigned {
+    BorderIconSystemMenu = 1,
+    BorderIconMinimize = 2,
+    BorderIconMaximize = 4,
+    BorderIconHelp = 8,
+};
+
+struct FormDefinition {
+    std::string Name;
+    std::u16string Caption;
+    Size ClientSize;
+    FontDefinition Font;  // the window font, used by the controls without a font of their own
+    unsigned BorderIcons = 0;
+    bool CentredOnDesktop = false;  // placed at the desktop's centre at the first show
+    std::string IconFile;           // the window icon, by its file name among the resources
+    std::vector<ControlDefinition> Controls;  // in definition (and creation) order
+};
+
+// The main window's definition.
+extern const FormDefinition Form17Definition;
+
+}  // namespace pendulix

@@ -1,0 +1,57 @@
+// What the keys do on the push button, and where the focus goes when it moves along the tab order.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace pendulix {
+
+enum class ButtonKey { Enter, Space, Left, Up, Right, Down, Other };
+
+struct KeyModifiers {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+};
+
+enum class ButtonKeyAction {
+    Click,          // the button is clicked
+    FocusPrevious,  // the focus goes to the previous control in tab order
+    FocusNext,      // ... to the next one, wrapping
+    Swallow,        // nothing happens, and the key goes no further
+    PassOn,         // the platform handles it (Space: the button's own press-and-release click)
+};
+
+// While the button has the focus: Enter with no Shift, Ctrl or Alt clicks it, and with any of
+// them does nothing; Left and Up move the focus back, Right and Down forward, unless Alt is held
+// (then the arrows belong to the system). There is no default or cancel button, so nothing else
+// is the button's business.
+//   ActionOfKeyOnButton(Enter, {}) -> Click     ActionOfKeyOnButton(Enter, {.Ctrl = true}) ->
+//   Swallow ActionOfKeyOnButton(Up, {}) -> FocusPrevious     ActionOfKeyOnButton(Down, {.Alt =
+//   true}) -> Swallow
+ButtonKeyAction ActionOfKeyOnButton(ButtonKey key, KeyModifiers modifiers);
+
+// The control that Tab (forward) or Shift+Tab reaches from `from` among `controls`, listed in tab
+// order, of which only those that `takesFocus` accepts (visible, enabled, a tab stop) count; wraps
+// at both ends. `from` itself when no other control takes the focus, or when it is not listed.
+// With Edit1, Edit2, Edit3, Edit4 (disabled) and Button1 listed:
+//   NextInTabOrder(controls, Button1, true, takesFocus) -> Edit1
+//   NextInTabOrder(controls, Edit1, false, takesFocus) -> Button1
+template <class Control, class TakesFocus>
+Control NextInTabOrder(const std::vector<Control>& controls, Control from, bool forward,
+                       TakesFocus takesFocus) {
+    const auto at = std::find(controls.begin(), controls.end(), from);
+    if (at == controls.end())
+        return from;
+    const std::size_t count = controls.size();
+    const std::size_t index = static_cast<std::size_t>(at - controls.begin());
+    for (std::size_t step = 1; step < count; ++step) {
+        const Control& next = controls[(forward ? index + step : index + count - step) % count];
+        if (takesFocus(next))
+            return next;
+    }
+    return from;
+}
+
+}  // namespace pendulix

@@ -1,0 +1,66 @@
+#include "fonts.h"
+
+#include <pendulix/exceptions.h>
+#include <pendulix/rules/density_scaling.h>
+
+#include "geometry_conversion.h"
+#include "system_error.h"
+#include "wide_text.h"
+
+namespace pendulix {
+
+UniqueFont CreateDefinedFont(const FontDefinition& font) {
+    const std::wstring face = ToWide(font.Family);
+    HFONT created = CreateFontW(-font.PixelHeight, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, FALSE,
+                                FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+    if (created == nullptr)
+        throw Exception(LastSystemErrorMessage());
+    return UniqueFont(created);
+}
+
+namespace {
+
+// The screen's device context for as long as a measure takes.
+class ScreenDC {
+  public:
+    ScreenDC() : dc_(GetDC(nullptr)) {}
+    ~ScreenDC() {
+        if (dc_ != nullptr)
+            ReleaseDC(nullptr, dc_);
+    }
+    ScreenDC(const ScreenDC&) = delete;
+    ScreenDC& operator=(const ScreenDC&) = delete;
+    HDC Get() const { return dc_; }
+
+  private:
+    HDC dc_;
+};
+
+}  // namespace
+
+Size GdiTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view text) const {
+    const UniqueFont gdiFont = CreateDefinedFont(font);
+    const ScreenDC screen;
+    if (screen.Get() == nullptr)
+        throw Exception(LastSystemErrorMessage());
+    const HGDIOBJ previous = SelectObject(screen.Get(), gdiFont.get());
+    const std::wstring wide = ToWide(text);
+    SIZE extent{};
+    TEXTMETRICW metrics{};
+    const bool measured =
+        GetTextExtentPoint32W(screen.Get(), wide.c_str(), static_cast<int>(wide.size()), &extent) &&
+        GetTextMetricsW(screen.Get(), &metrics);
+    SelectObject(screen.Get(), previous);
+    if (!measured)
+        throw Exception(LastSystemErrorMessage());
+    return {FromSIZE(extent).Width, metrics.tmHeight};
+}
+
+int ScreenDpi() {
+    const ScreenDC screen;
+    const int dpi = screen.Get() != nullptr ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
+    return dpi > 0 ? dpi : DesignDpi;
+}
+
+}  // namespace pendulix

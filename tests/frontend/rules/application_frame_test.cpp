@@ -1,0 +1,193 @@
+// The application frame over a platform of the test's own, which writes down the boxes it is asked
+// to show: the start-up routine, where each kind of failure goes, and the settings refresh.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <new>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <pendulix/rules/application_frame.h>
+
+using namespace pendulix;
+
+namespace {
+
+struct ShownBox {
+    std::u16string Text;
+    std::u16string Caption;
+    unsigned Flags = 0;
+    friend bool operator==(const ShownBox&, const ShownBox&) = default;
+};
+
+void PrintTo(const ShownBox& box, std::ostream* out) {
+    *out << "box of " << box.Text.size() << " units under a caption of " << box.Caption.size()
+         << ", flags " << box.Flags;
+}
+
+class TTestForm {
+  public:
+    virtual ~TTestForm() = default;
+};
+
+class TTestApplication;
+
+class TPlainForm : public TTestForm {
+  public:
+    explicit TPlainForm(TTestApplication* owner) : Owner(owner) {}
+    TTestApplication* Owner;
+};
+
+class TFormThatFails : public TTestForm {
+  public:
+    explicit TFormThatFails(TTestApplication*) { throw EConvertError(u"Control Button1 missing"); }
+};
+
+class TFormThatThrowsANumber : public TTestForm {
+  public:
+    explicit TFormThatThrowsANumber(TTestApplication*) { throw 42; }
+};
+
+// Events are for controls named by a text.
+class TTestApplication : public TApplicationFrame<TTestApplication, const char*, TTestForm> {
+  public:
+    // The title rule has its own tests; a name already in lower case but for its first letter
+    // needs no case mapping.
+    TTestApplication()
+        : TApplicationFrame(u"/opt/calc/Pendulix.bin", u'/',
+                            [](std::u16string_view text) { return std::u16string(text); }) {}
+
+    int ShowModalBox(std::u16string_view text, std::u16string_view caption, unsigned flags) {
+        if (BoxesFail)
+            throw std::bad_alloc();
+        Boxes.push_back({std::u16string(text), std::u16string(caption), flags});
+        return 1;
+    }
+    void CancelMouseCapture() noexcept { ++CaptureCancels; }
+    void MainFormCreated(TTestForm& form) { MainFormsCreated.push_back(&form); }
+    void RunMessageLoop(TTestForm& mainForm) { LoopsRun.push_back(&mainForm); }
+    void Terminate() {}
+
+    std::vector<ShownBox> Boxes;
+    bool BoxesFail = false;
+    int CaptureCancels = 0;
+    std::vector<TTestForm*> MainFormsCreated;
+    std::vector<TTestForm*> LoopsRun;
+};
+
+constexpr unsigned StopBox = MessageBoxOk | MessageBoxIconStop;
+
+TEST(StartUp, BuildsTheMainFormRunsTheLoopAndReturnsZero) {
+    TTestApplication application;
+    EXPECT_EQ(application.Title, u"Pendulix");
+    TPlainForm* mainForm = nullptr;
+    EXPECT_EQ(RunApplication(application, mainForm), 0);
+    ASSERT_NE(mainForm, nullptr);
+    EXPECT_EQ(mainForm->Owner, &application);
+    EXPECT_TRUE(application.MainFormOnTaskBar);
+    EXPECT_EQ(application.MainForm(), mainForm);
+    EXPECT_EQ(application.MainFormsCreated, std::vector<TTestForm*>{mainForm});
+    EXPECT_EQ(application.LoopsRun, std::vector<TTestForm*>{mainForm});
+    EXPECT_TRUE(application.Terminated());
+    EXPECT_TRUE(application.Boxes.empty());
+
+    TPlainForm* second = nullptr;
+    application.CreateForm(second);
+    EXPECT_EQ(application.MainForm(), mainForm) << "the first form stays the main form";
+    EXPECT_EQ(application.Forms().size(), 2u);
+}
+
+TEST(StartUp, AFailureBeforeTheLoopIsShownAndTheExitCodeIsStillZero) {
+    {
+        TTestApplication application;
+        TFormThatFails* form = nullptr;
+        EXPECT_EQ(RunApplication(application, form), 0);
+        EXPECT_EQ(form, nullptr);
+        EXPECT_EQ(application.MainForm(), nullptr);
+        EXPECT_TRUE(application.LoopsRun.empty());
+        EXPECT_EQ(application.Boxes,
+                  (std::vector<ShownBox>{{u"Control Button1 missing.", u"Pendulix", StopBox}}));
+    }
+    {
+        TTestApplication application;
+        TFormThatThrowsANumber* form = nullptr;
+        EXPECT_EQ(RunApplication(application, form), 0);
+        EXPECT_EQ(application.Boxes, (std::vector<ShownBox>{{u"", u"Pendulix", StopBox}}))
+            << "an object that is no Exception: an empty box";
+    }
+}
+
+// What a guarded handler throws, and what the user then sees. The last-resort text is what() in
+// UTF-8, so the same bytes give the same box on every platform.
+TEST(HandleException, EachKindOfFailureGoesWhereItBelongs) {
+    const struct {
+        const char* name;
+        std::function<void()> raise;
+        std::vector<ShownBox> shown;
+    } cases[] = {
+        {"a failed calculation",
+         [] { throw EZeroDivide(u"Floating point division by zero"); },
+         {{u"Floating point division by zero.", u"Pendulix", StopBox}}},
+        {"an EAbort is silent", [] { throw EAbort(u"Operation aborted"); }, {}},
+        {"ASCII from the standard library",
+         [] { throw std::runtime_error("disk on fire"); },
+         {{u"disk on fire", u"Pendulix", StopBox}}},
+        {"UTF-8 from the program's own reports",
+         [] { throw std::runtime_error("disco em chamas: n\xC3\xA3o \xE2\x82\xAC"); },
+         {{u"disco em chamas: n\u00E3o \u20AC", u"Pendulix", StopBox}}},
+        {"bytes that are no UTF-8",
+         [] { throw std::runtime_error("caf\xE9"); },
+         {{u"caf\uFFFD", u"Pendulix", StopBox}}},
+        {"an object without a text", [] { throw 42; }, {{u"", u"Pendulix", StopBox}}},
+    };
+    for (const auto& c : cases) {
+        TTestApplication application;
+        TTestApplication::CallGuarded("Button1", c.raise);
+        EXPECT_EQ(application.Boxes, c.shown) << c.name;
+        EXPECT_EQ(application.CaptureCancels, 1) << c.name;
+    }
+}
+
+TEST(HandleException, OnExceptionReplacesTheBoxAndNothingEscapesAFailingBox) {
+    TTestApplication application;
+    std::string sender;
+    std::u16string message;
+    application.OnException = [&](const char* s, const Exception& e) {
+        sender = s;
+        message = e.Message();
+    };
+    TTestApplication::CallGuarded("Button1", [] { throw EOverflow(u"Floating point overflow"); });
+    EXPECT_TRUE(application.Boxes.empty());
+    EXPECT_EQ(sender, "Button1");
+    EXPECT_EQ(message, u"Floating point overflow");
+
+    application.OnException = nullptr;
+    application.BoxesFail = true;
+    TTestApplication::CallGuarded("Button1", [] { throw EOverflow(u"Floating point overflow"); });
+    TTestApplication::CallGuarded("Button1", [] { throw std::runtime_error("disk on fire"); });
+    EXPECT_TRUE(application.Boxes.empty());
+}
+
+TEST(ShowMessageBox, AVeryLongTextIsShownShortened) {
+    TTestApplication application;
+    const std::u16string message(5000, u'x');
+    application.ShowMessageBox(message, application.Title, StopBox);
+    ASSERT_EQ(application.Boxes.size(), 1u);
+    EXPECT_EQ(application.Boxes[0].Text, MessageForDisplay(message));
+    EXPECT_LT(application.Boxes[0].Text.size(), message.size());
+}
+
+TEST(SettingsChanged, ReadsTheMarksAgainUnlessUpdateFormatSettingsIsOff) {
+    TTestApplication application;
+    int readings = 0;
+    application.ReadFormatSettings = [&] { ++readings; };
+    application.SettingsChanged();
+    EXPECT_EQ(readings, 1);
+    application.UpdateFormatSettings = false;
+    application.SettingsChanged();
+    EXPECT_EQ(readings, 1);
+}
+
+}  // namespace

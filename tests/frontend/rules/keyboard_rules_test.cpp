@@ -1,0 +1,57 @@
+// The push button's keys and the tab order.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include <pendulix/rules/keyboard_rules.h>
+
+using namespace pendulix;
+
+TEST(ActionOfKeyOnButton, EnterClicksOnlyAloneAndArrowsMoveTheFocus) {
+    const KeyModifiers none{}, shift{.Shift = true}, ctrl{.Ctrl = true}, alt{.Alt = true};
+    struct Case {
+        const char* name;
+        ButtonKey key;
+        KeyModifiers modifiers;
+        ButtonKeyAction action;
+    };
+    const Case cases[] = {
+        {"Enter", ButtonKey::Enter, none, ButtonKeyAction::Click},
+        {"Shift+Enter", ButtonKey::Enter, shift, ButtonKeyAction::Swallow},
+        {"Ctrl+Enter", ButtonKey::Enter, ctrl, ButtonKeyAction::Swallow},
+        {"Alt+Enter", ButtonKey::Enter, alt, ButtonKeyAction::Swallow},
+        {"Space is the button's own", ButtonKey::Space, none, ButtonKeyAction::PassOn},
+        {"Left", ButtonKey::Left, none, ButtonKeyAction::FocusPrevious},
+        {"Up", ButtonKey::Up, none, ButtonKeyAction::FocusPrevious},
+        {"Right", ButtonKey::Right, none, ButtonKeyAction::FocusNext},
+        {"Down", ButtonKey::Down, none, ButtonKeyAction::FocusNext},
+        {"Shift+Down still moves", ButtonKey::Down, shift, ButtonKeyAction::FocusNext},
+        {"Alt+Down belongs to the system", ButtonKey::Down, alt, ButtonKeyAction::Swallow},
+        {"Alt+Left", ButtonKey::Left, alt, ButtonKeyAction::Swallow},
+        {"Escape and the rest are not the button's", ButtonKey::Other, none,
+         ButtonKeyAction::PassOn},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ActionOfKeyOnButton(c.key, c.modifiers), c.action) << c.name;
+}
+
+// Edit1, Edit2, Edit3, Edit4 (disabled), Button1 as 0 to 4: the cycle skips Edit4 both ways and
+// wraps.
+TEST(NextInTabOrder, SkipsWhatCannotTakeTheFocusAndWraps) {
+    const std::vector<int> window{0, 1, 2, 3, 4};
+    const auto enabled = [](int control) { return control != 3; };
+    struct Case {
+        int from;
+        bool forward;
+        int next;
+    };
+    const Case cases[] = {{0, true, 1},  {2, true, 4},  {4, true, 0},
+                          {0, false, 4}, {4, false, 2}, {1, false, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(NextInTabOrder(window, c.from, c.forward, enabled), c.next)
+            << "from " << c.from << (c.forward ? " forward" : " backward");
+    const auto onlyTheFirst = [](int control) { return control == 0; };
+    EXPECT_EQ(NextInTabOrder(std::vector{0, 1, 2}, 0, true, onlyTheFirst), 0);
+    EXPECT_EQ(NextInTabOrder(std::vector{0}, 0, false, enabled), 0);
+    EXPECT_EQ(NextInTabOrder(window, 7, true, enabled), 7) << "a control that is not listed";
+}
