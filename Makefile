@@ -4,7 +4,7 @@
         deps-run deps-test
 
 FUZZ_SECONDS ?= 300
-FUZZERS := parse_fuzzer format_fuzzer calculate_fuzzer extended_fuzzer jsonl_fuzzer
+FUZZERS := parse_fuzzer format_fuzzer calculate_fuzzer extended_fuzzer jsonl_fuzzer utf8_fuzzer
 
 deps-run:
 	@bash scripts/install-deps.sh run

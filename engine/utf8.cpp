@@ -39,28 +39,43 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        int length = byte < 0x80           ? 1
-                     : (byte >> 5) == 0x6  ? 2
-                     : (byte >> 4) == 0xE  ? 3
-                     : (byte >> 3) == 0x1E ? 4
-                                           : 0;
-        char32_t codePoint = length == 1   ? byte
-                             : length == 2 ? byte & 0x1F
-                             : length == 3 ? byte & 0x0F
-                                           : byte & 0x07;
-        bool wellFormed = length != 0 && i + length <= text.size();
-        for (int k = 1; wellFormed && k < length; ++k) {
-            const auto continuation = static_cast<unsigned char>(text[i + k]);
-            wellFormed = (continuation & 0xC0) == 0x80;
-            codePoint = (codePoint << 6) | (continuation & 0x3F);
-        }
-        static constexpr char32_t smallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
-        wellFormed = wellFormed && codePoint >= smallestOfLength[length] && codePoint <= 0x10FFFF &&
-                     (codePoint < 0xD800 || codePoint > 0xDFFF);
-        if (!wellFormed) {
-            out += u'\uFFFD';
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            out += static_cast<char16_t>(lead);
             ++i;
+            continue;
+        }
+        // The length a lead byte announces, and the range its second byte must lie in: that
+        // range alone rules out overlong forms (E0, F0), surrogates (ED) and code points beyond
+        // U+10FFFF (F4). C0, C1 and F5..FF lead nothing.
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        char32_t codePoint = lead & (0x7F >> length);
+        std::size_t read = 1;
+        for (; read < length && i + read < text.size(); ++read) {
+            const auto next = static_cast<unsigned char>(text[i + read]);
+            if (next < low || next > high)
+                break;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+            low = 0x80;
+            high = 0xBF;
+        }
+        if (read < length || length == 0) {
+            // The bytes read so far start a well-formed sequence that goes no further: one
+            // replacement for all of them, and decoding goes on at the byte that broke it off.
+            out += u'\uFFFD';
+            i += read;
             continue;
         }
         AppendCodePoint(out, codePoint);

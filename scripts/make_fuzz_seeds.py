@@ -53,6 +53,12 @@ def main() -> None:
                               for i in range(len(values))))
     lines = [json.dumps(r) for r in parse + fmt + calc if len(json.dumps(r)) < 2000]
     write("jsonl_fuzzer", ("\n".join(lines[i:i + 8]).encode() + b"\n" for i in range(0, len(lines), 8)))
+    # Entry texts as a terminal passes them, lone surrogates as the ill-formed bytes they become,
+    # and the edges of every well-formed and ill-formed form.
+    edges = [b"\x7f\xc2\x80\xdf\xbf\xe0\xa0\x80\xed\x9f\xbf\xee\x80\x80\xef\xbf\xbf\xf0\x90\x80\x80\xf4\x8f\xbf\xbf",
+             b"1\xc0\xae5\xc1\xbf\xe0\x80\x80\xf0\x80\x80\x80\xed\xa0\x80\xf4\x90\x80\x80\xf5\xfe\xff",
+             b"a\xf1\x80\x80\xe1\x80\xc2b\x80c\x80\xbfd\xe2\x82"]
+    write("utf8_fuzzer", edges + [r["text"].encode("utf-8", "surrogatepass") for r in parse])
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 // writes and reads included.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,36 @@ TEST(CommandLine, CalculatesReportsAndExplainsItsUsage) {
         EXPECT_EQ(run.exitCode, 2) << Shown(wrong);
         EXPECT_EQ(run.out, "") << Shown(wrong);
         EXPECT_NE(run.err.find(UsageLine), std::string::npos) << Shown(wrong);
+    }
+}
+
+// Bytes that are no UTF-8 never become a character of a number: an overlong "." would make the
+// value 1.5. Each ill-formed part is shown as U+FFFD in the rejection.
+TEST(CommandLine, RejectsAValueThatIsNoUtf8) {
+    if (std::getenv("PENDULIX_CLI_COMMAND") != nullptr)
+        GTEST_SKIP() << "Windows hands the program its arguments in UTF-16, decoded by the system";
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct {
+        Arguments arguments;
+        std::string rejected;
+    } cases[] = {
+        {{"1",
+          "1\xC0\xAE"
+          "5",
+          "2"},
+         "1" + replacement + replacement + "5"},
+        {{"1\xE2\x82"
+          "5",
+          "1", "2"},
+         "1" + replacement + "5"},
+        {{"1", "2", "\xED\xA0\x80"}, replacement + replacement + replacement},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << Shown(c.arguments);
+        EXPECT_EQ(run.out, "") << Shown(c.arguments);
+        EXPECT_EQ(run.err, "'" + c.rejected + "' is not a valid floating point value.\n")
+            << Shown(c.arguments);
     }
 }
 

@@ -42,6 +42,10 @@ TEST(JsonlProtocol, UnreadableRequestsGetABadRequestAnswer) {
         "8000000000000000\",\"decimal\":\".\",\"grouping\":\",\"}",
         "{\"op\":\"calc\",\"a\":\"1\",\"b\":\"2\"}",
         "{\"op\":\"parse\",\"text\":\"\xff\xfe\",\"decimal\":\".\"}",  // not UTF-8
+        "{\"op\":\"parse\",\"text\":\"1\xc0\xae"
+        "5\",\"decimal\":\".\"}",  // an overlong "."
+        "{\"op\":\"calc\",\"a\":\"1\",\"b\":\"1\xe2\x82"
+        "5\",\"c\":\"2\"}",  // cut short
     };
     for (const char* request : requests) {
         const json answer = json::parse(Answer(request));

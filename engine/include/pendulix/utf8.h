@@ -9,8 +9,12 @@
 
 namespace pendulix {
 
-// Ill-formed UTF-8 (overlong forms, encoded surrogates, beyond U+10FFFF, cut-off sequences)
-// becomes U+FFFD, one per offending byte.
+// Ill-formed UTF-8 (overlong forms, encoded surrogates, beyond U+10FFFF, cut-off sequences,
+// stray bytes) becomes U+FFFD, one for each maximal subpart as the Unicode standard recommends:
+// the bytes that start a well-formed sequence but break off before its end count as one, any
+// other offending byte as one of its own, and decoding goes on at the byte that broke it off.
+//   Utf8ToUtf16("1\xC0\xAE" "5") -> u"1\uFFFD\uFFFD" "5"
+//   Utf8ToUtf16("\xE2\x82" "5") -> u"\uFFFD" "5"
 std::u16string Utf8ToUtf16(std::string_view text);
 
 // A lone surrogate, which has no UTF-8 form, becomes U+FFFD.
