@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <pendulix/rules/form_definition.h>
 
@@ -30,31 +31,29 @@ TEST(Form17Definition, HoldsTheWindowAndItsControls) {
         std::optional<Rgb> colour;
         bool enabled;
         int tabOrder;
+        std::u16string accessibleName;
+        std::string labelFor;
     };
+    const auto none = std::nullopt;
+    const FontDefinition bold{u"Arial", 16, true};
+    // Each field is named as its label reads, the spacing kept.
     const Expected expected[] = {
-        {"Label1", ControlKind::Label, {26, 26, 101, 18}, u"Primeiro Valor", own, red, true, -1},
-        {"Label2", ControlKind::Label, {314, 26, 108, 18}, u"Segundo  Valor", own, red, true, -1},
-        {"Label3", ControlKind::Label, {26, 117, 103, 18}, u"Terceiro  Valor", own, red, true, -1},
-        {"Label4", ControlKind::Label, {411, 117, 11, 18}, u"X", own, red, true, -1},
-        {"Edit1", ControlKind::Edit, {152, 24, 121, 22}, u"", std::nullopt, std::nullopt, true, 0},
-        {"Edit2", ControlKind::Edit, {440, 24, 121, 22}, u"", std::nullopt, std::nullopt, true, 1},
-        {"Edit3", ControlKind::Edit, {152, 115, 121, 22}, u"", std::nullopt, std::nullopt, true, 2},
-        {"Edit4",
-         ControlKind::Edit,
-         {440, 113, 121, 27},
-         u"",
-         FontDefinition{u"Arial", 16, true},
-         std::nullopt,
-         false,
-         3},
-        {"Button1",
-         ControlKind::Button,
-         {471, 159, 90, 40},
-         u"Calcular",
-         own,
-         std::nullopt,
-         true,
-         4},
+        {"Label1", ControlKind::Label, {26, 26, 101, 18}, u"Primeiro Valor", own, red, true, -1,
+         u"Primeiro Valor", "Edit1"},
+        {"Label2", ControlKind::Label, {314, 26, 108, 18}, u"Segundo  Valor", own, red, true, -1,
+         u"Segundo  Valor", "Edit2"},
+        {"Label3", ControlKind::Label, {26, 117, 103, 18}, u"Terceiro  Valor", own, red, true, -1,
+         u"Terceiro  Valor", "Edit3"},
+        {"Label4", ControlKind::Label, {411, 117, 11, 18}, u"X", own, red, true, -1, u"X", "Edit4"},
+        {"Edit1", ControlKind::Edit, {152, 24, 121, 22}, u"", none, none, true, 0,
+         u"Primeiro Valor", ""},
+        {"Edit2", ControlKind::Edit, {440, 24, 121, 22}, u"", none, none, true, 1,
+         u"Segundo  Valor", ""},
+        {"Edit3", ControlKind::Edit, {152, 115, 121, 22}, u"", none, none, true, 2,
+         u"Terceiro  Valor", ""},
+        {"Edit4", ControlKind::Edit, {440, 113, 121, 27}, u"", bold, none, false, 3, u"X", ""},
+        {"Button1", ControlKind::Button, {471, 159, 90, 40}, u"Calcular", own, none, true, 4,
+         u"Calcular", ""},
     };
     ASSERT_EQ(form.Controls.size(), std::size(expected));
     for (std::size_t i = 0; i < form.Controls.size(); ++i) {
@@ -69,5 +68,47 @@ TEST(Form17Definition, HoldsTheWindowAndItsControls) {
         EXPECT_EQ(control.TextColor, e.colour);
         EXPECT_EQ(control.Enabled, e.enabled);
         EXPECT_EQ(control.TabOrder, e.tabOrder);
+        EXPECT_EQ(control.AccessibleName, e.accessibleName);
+        EXPECT_EQ(control.LabelFor, e.labelFor);
     }
+}
+
+std::vector<std::string> NamesInChildWindowOrder(const FormDefinition& form) {
+    std::vector<std::string> names;
+    for (const std::size_t i : ChildWindowOrder(form))
+        names.push_back(form.Controls[i].Name);
+    return names;
+}
+
+// Each label right before the field it names, and the tab stops in tab order.
+TEST(ChildWindowOrder, PutsEachLabelRightBeforeItsControlAndTheTabStopsInTabOrder) {
+    EXPECT_EQ(NamesInChildWindowOrder(Form17Definition),
+              (std::vector<std::string>{"Label1", "Edit1", "Label2", "Edit2", "Label3", "Edit3",
+                                        "Label4", "Edit4", "Button1"}));
+
+    // Definition order differs from tab order; one label names nothing, one control has no tab
+    // stop, and one field has two labels.
+    const auto control = [](const char* name, ControlKind kind, int tabOrder,
+                            const char* labelFor = "") {
+        ControlDefinition c;
+        c.Name = name;
+        c.Kind = kind;
+        c.TabOrder = tabOrder;
+        c.LabelFor = labelFor;
+        return c;
+    };
+    FormDefinition form;
+    form.Controls = {
+        control("Note", ControlKind::Label, -1),
+        control("LabelB", ControlKind::Label, -1, "EditB"),
+        control("EditB", ControlKind::Edit, 1),
+        control("Shown", ControlKind::Edit, -1),
+        control("LabelA", ControlKind::Label, -1, "EditA"),
+        control("UnitA", ControlKind::Label, -1, "EditA"),
+        control("EditA", ControlKind::Edit, 0),
+        control("LabelShown", ControlKind::Label, -1, "Shown"),
+    };
+    EXPECT_EQ(NamesInChildWindowOrder(form),
+              (std::vector<std::string>{"LabelA", "UnitA", "EditA", "LabelB", "EditB",
+                                        "LabelShown", "Shown", "Note"}));
 }
