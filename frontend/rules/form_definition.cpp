@@ -1,6 +1,6 @@
-#include <pendulix/rules/form_definition.h>
-
 #include <algorithm>
+
+#include <pendulix/rules/form_definition.h>
 
 namespace pendulix {
 

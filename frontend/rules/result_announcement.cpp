@@ -1,6 +1,6 @@
-#include <pendulix/rules/result_announcement.h>
-
 #include <utility>
+
+#include <pendulix/rules/result_announcement.h>
 
 namespace pendulix {
 

@@ -76,7 +76,9 @@ def press(button) -> None:
 
 
 def clipboard() -> str:
-    return run("xclip", "-o", "-selection", "clipboard")
+    """What another program pastes; empty while nobody holds the clipboard."""
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                          text=True, timeout=10).stdout
 
 
 class Events:

@@ -31,29 +31,31 @@ TEST(Form17Definition, HoldsTheWindowAndItsControls) {
         std::optional<Rgb> colour;
         bool enabled;
         int tabOrder;
-        std::u16string accessibleName;
-        std::string labelFor;
     };
-    const auto none = std::nullopt;
-    const FontDefinition bold{u"Arial", 16, true};
-    // Each field is named as its label reads, the spacing kept.
     const Expected expected[] = {
-        {"Label1", ControlKind::Label, {26, 26, 101, 18}, u"Primeiro Valor", own, red, true, -1,
-         u"Primeiro Valor", "Edit1"},
-        {"Label2", ControlKind::Label, {314, 26, 108, 18}, u"Segundo  Valor", own, red, true, -1,
-         u"Segundo  Valor", "Edit2"},
-        {"Label3", ControlKind::Label, {26, 117, 103, 18}, u"Terceiro  Valor", own, red, true, -1,
-         u"Terceiro  Valor", "Edit3"},
-        {"Label4", ControlKind::Label, {411, 117, 11, 18}, u"X", own, red, true, -1, u"X", "Edit4"},
-        {"Edit1", ControlKind::Edit, {152, 24, 121, 22}, u"", none, none, true, 0,
-         u"Primeiro Valor", ""},
-        {"Edit2", ControlKind::Edit, {440, 24, 121, 22}, u"", none, none, true, 1,
-         u"Segundo  Valor", ""},
-        {"Edit3", ControlKind::Edit, {152, 115, 121, 22}, u"", none, none, true, 2,
-         u"Terceiro  Valor", ""},
-        {"Edit4", ControlKind::Edit, {440, 113, 121, 27}, u"", bold, none, false, 3, u"X", ""},
-        {"Button1", ControlKind::Button, {471, 159, 90, 40}, u"Calcular", own, none, true, 4,
-         u"Calcular", ""},
+        {"Label1", ControlKind::Label, {26, 26, 101, 18}, u"Primeiro Valor", own, red, true, -1},
+        {"Label2", ControlKind::Label, {314, 26, 108, 18}, u"Segundo  Valor", own, red, true, -1},
+        {"Label3", ControlKind::Label, {26, 117, 103, 18}, u"Terceiro  Valor", own, red, true, -1},
+        {"Label4", ControlKind::Label, {411, 117, 11, 18}, u"X", own, red, true, -1},
+        {"Edit1", ControlKind::Edit, {152, 24, 121, 22}, u"", std::nullopt, std::nullopt, true, 0},
+        {"Edit2", ControlKind::Edit, {440, 24, 121, 22}, u"", std::nullopt, std::nullopt, true, 1},
+        {"Edit3", ControlKind::Edit, {152, 115, 121, 22}, u"", std::nullopt, std::nullopt, true, 2},
+        {"Edit4",
+         ControlKind::Edit,
+         {440, 113, 121, 27},
+         u"",
+         FontDefinition{u"Arial", 16, true},
+         std::nullopt,
+         false,
+         3},
+        {"Button1",
+         ControlKind::Button,
+         {471, 159, 90, 40},
+         u"Calcular",
+         own,
+         std::nullopt,
+         true,
+         4},
     };
     ASSERT_EQ(form.Controls.size(), std::size(expected));
     for (std::size_t i = 0; i < form.Controls.size(); ++i) {
@@ -68,8 +70,29 @@ TEST(Form17Definition, HoldsTheWindowAndItsControls) {
         EXPECT_EQ(control.TextColor, e.colour);
         EXPECT_EQ(control.Enabled, e.enabled);
         EXPECT_EQ(control.TabOrder, e.tabOrder);
-        EXPECT_EQ(control.AccessibleName, e.accessibleName);
-        EXPECT_EQ(control.LabelFor, e.labelFor);
+    }
+
+    // What a screen reader calls each control: a field as its label reads, the spacing kept, the
+    // button by its caption; and the field each label names.
+    const struct {
+        std::u16string accessibleName;
+        std::string labelFor;
+    } names[] = {
+        {u"Primeiro Valor", "Edit1"},
+        {u"Segundo  Valor", "Edit2"},
+        {u"Terceiro  Valor", "Edit3"},
+        {u"X", "Edit4"},
+        {u"Primeiro Valor", ""},
+        {u"Segundo  Valor", ""},
+        {u"Terceiro  Valor", ""},
+        {u"X", ""},
+        {u"Calcular", ""},
+    };
+    ASSERT_EQ(form.Controls.size(), std::size(names));
+    for (std::size_t i = 0; i < form.Controls.size(); ++i) {
+        SCOPED_TRACE(form.Controls[i].Name);
+        EXPECT_EQ(form.Controls[i].AccessibleName, names[i].accessibleName);
+        EXPECT_EQ(form.Controls[i].LabelFor, names[i].labelFor);
     }
 }
 
@@ -109,6 +132,6 @@ TEST(ChildWindowOrder, PutsEachLabelRightBeforeItsControlAndTheTabStopsInTabOrde
         control("LabelShown", ControlKind::Label, -1, "Shown"),
     };
     EXPECT_EQ(NamesInChildWindowOrder(form),
-              (std::vector<std::string>{"LabelA", "UnitA", "EditA", "LabelB", "EditB",
-                                        "LabelShown", "Shown", "Note"}));
+              (std::vector<std::string>{"LabelA", "UnitA", "EditA", "LabelB", "EditB", "LabelShown",
+                                        "Shown", "Note"}));
 }
