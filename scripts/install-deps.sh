@@ -20,6 +20,8 @@ test_packages=(
   # the checks of the Debian package: Debian's own linter, the validators of the desktop entry
   # and the AppStream metadata, and man to read the manual pages
   lintian desktop-file-utils appstream man-db
+  # the Windows installer: wixl builds it, msiinfo and msidump read it back
+  wixl msitools
 )
 
 case "${1:-test}" in
