@@ -22,6 +22,9 @@ test_packages=(
   lintian desktop-file-utils appstream man-db
   # the Windows installer: wixl builds it, msiinfo and msidump read it back
   wixl msitools
+  # the Debian package installed on a minimal Debian system made with debootstrap, its window's
+  # result read back from a screenshot with tesseract
+  debootstrap tesseract-ocr
 )
 
 case "${1:-test}" in
