@@ -123,14 +123,17 @@ def make_root(base: Path):
           f"({count_installed(base)} packages)", flush=True)
 
 
-def refresh_lists(base: Path):
-    lists = base / "var/lib/apt/lists"
-    newest = max((path.stat().st_mtime for path in lists.glob("*Packages*")), default=0)
-    if time.time() - newest > LISTS_MAX_AGE_SECONDS:
-        updated = in_root(base, "apt-get", "update")
-        if updated.returncode != 0:  # what apt has already downloaded may still serve
-            print(f"apt-get update in the root failed; going on with the lists it has:\n"
-                  f"{updated.stdout[-2000:]}{updated.stderr[-2000:]}", flush=True)
+def refresh_lists(base: Path, stamp: Path):
+    """Reads the package lists again when they are older than a day. The stamp tells when they
+    were last read: apt dates the lists by the server's dates, not by when it fetched them."""
+    if stamp.exists() and time.time() - stamp.stat().st_mtime < LISTS_MAX_AGE_SECONDS:
+        return
+    updated = in_root(base, "apt-get", "update")
+    if updated.returncode == 0:
+        stamp.touch()
+    else:  # what apt has already downloaded may still serve
+        print(f"apt-get update in the root failed; going on with the lists it has:\n"
+              f"{updated.stdout[-2000:]}{updated.stderr[-2000:]}", flush=True)
 
 
 def count_installed(root: Path) -> int:
@@ -231,7 +234,7 @@ def main() -> int:
     base, archives = root_dir / "base", root_dir / "archives"
     if not base.is_dir():
         make_root(base)
-    refresh_lists(base)
+    refresh_lists(base, root_dir / "lists-read")
 
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
@@ -294,9 +297,10 @@ def main() -> int:
         # apt knows a package installed from its file no longer once it is removed: dpkg purges.
         purged = in_root(merged, "dpkg", "--purge", "pendulix")
         status = in_root(merged, "dpkg-query", "-W", "-f=${db:Status-Abbrev}", "pendulix")
-        check(purged.returncode == 0 and not status.stdout.startswith(("ii", "rc")),
-              f"purged, dpkg keeps no record of it (status {status.stdout!r}; "
-              f"{purged.returncode}, {purged.stdout[-600:]!r}, {purged.stderr[-600:]!r})")
+        if not check(purged.returncode == 0 and not status.stdout.startswith(("ii", "rc")),
+                     "purged, dpkg keeps no record of it"):
+            print(f"status {status.stdout!r}; dpkg --purge: {purged.returncode}\n"
+                  f"{purged.stdout[-2000:]}{purged.stderr[-2000:]}")
 
         after = paths(merged)
         owned = owned_paths(merged)
