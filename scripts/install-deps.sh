@@ -18,8 +18,8 @@ test_packages=(
   locales
   xvfb xauth xdotool x11-utils imagemagick openbox
   # the checks of the Debian package: Debian's own linter, the validators of the desktop entry
-  # and the AppStream metadata, and man to read the manual pages
-  lintian desktop-file-utils appstream man-db
+  # and the AppStream metadata, man to read the manual pages, and hardening-check
+  lintian desktop-file-utils appstream man-db devscripts
   # the Windows installer: wixl builds it, msiinfo and msidump read it back
   wixl msitools
   # the Debian package installed on a minimal Debian system made with debootstrap, its window's

@@ -1,5 +1,6 @@
 #include "jsonl_protocol.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <new>
@@ -99,8 +100,90 @@ std::u16string DecodeString(const std::string& utf8) {
     return out;
 }
 
+// At most `limit` bytes of `text`, cut before a character rather than inside one, with an
+// ellipsis where something was left out.
+std::string QuotedHead(std::string_view text, std::size_t limit = MaxQuotedRequestLength) {
+    if (text.size() <= limit)
+        return std::string(text);
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return std::string(text.substr(0, end)) + "\xE2\x80\xA6";  // U+2026
+}
+
 struct BadRequest : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// Every field that some request reads.
+constexpr std::string_view RequestFields[] = {"op",  "text", "decimal", "grouping",
+                                              "hex", "a",    "b",       "c"};
+
+// Reads a request line as the JSON library's event handler, keeping only what a request can use:
+// the top-level value when it is no object, else the object's known fields. Nested values and
+// other fields are read past and dropped, so that no line builds a document many times its own
+// size (a line of 16 MiB of "[" would otherwise make 16 million arrays).
+class RequestReader {
+  public:
+    bool null() { return Value(nullptr); }
+    bool boolean(bool value) { return Value(value); }
+    bool number_integer(json::number_integer_t value) { return Value(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return Value(value); }
+    bool number_float(json::number_float_t value, const std::string& /*text*/) {
+        return Value(value);
+    }
+    bool string(std::string& value) { return Value(std::move(value)); }
+    bool binary(json::binary_t& /*value*/) { return Value(nullptr); }  // never in JSON text
+    bool start_object(std::size_t /*size*/) {
+        Value(json::object());
+        ++depth_;
+        return true;
+    }
+    bool key(std::string& name) {
+        if (depth_ == 1) {
+            const bool known = std::find(std::begin(RequestFields), std::end(RequestFields),
+                                         name) != std::end(RequestFields);
+            field_ = known ? std::move(name) : std::string();
+        }
+        return true;
+    }
+    bool end_object() {
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t /*size*/) {
+        Value(json::array());
+        ++depth_;
+        return true;
+    }
+    bool end_array() {
+        --depth_;
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& error) {
+        error_ = error.what();
+        return false;
+    }
+
+    const json& Request() const { return request_; }
+    const std::string& Error() const { return error_; }
+
+  private:
+    // A value at the top, or a known field's value (nested values only as their kind).
+    template <class T>
+    bool Value(T&& value) {
+        if (depth_ == 0)
+            request_ = json(std::forward<T>(value));
+        else if (depth_ == 1 && !field_.empty())
+            request_[field_] = json(std::forward<T>(value));
+        return true;
+    }
+
+    json request_;
+    std::string field_;
+    std::size_t depth_ = 0;
+    std::string error_;
 };
 
 std::u16string StringField(const json& request, const char* name) {
@@ -176,15 +259,79 @@ std::string Answer(const json& request, NumberSeparators marksInForce) {
     } catch (const Exception& error) {
         return Failure(error.ClassName(), error.Message());
     }
-    throw BadRequest("unknown op \"" + op + "\"");
+    throw BadRequest("unknown op \"" + QuotedHead(op) + "\"");
+}
+
+// The JSON library's parse errors end in "last read: '<what it read of the value>'", which can be
+// the whole line.
+std::string WithShortQuote(std::string_view message) {
+    constexpr std::string_view LastRead = "last read: '";
+    const std::size_t at = message.find(LastRead);
+    if (at == std::string_view::npos)
+        return QuotedHead(message, 2 * MaxQuotedRequestLength);
+    const std::size_t start = at + LastRead.size();
+    std::string_view quoted = message.substr(start);
+    if (quoted.ends_with('\''))
+        quoted.remove_suffix(1);
+    return std::string(message.substr(0, start)) + QuotedHead(quoted) + "'";
+}
+
+std::string TooLongAnswer() {
+    return Failure("BadRequest", Utf8ToUtf16("request line longer than " +
+                                             std::to_string(MaxRequestLineBytes) + " bytes"));
+}
+
+enum class LineRead { Line, TooLong, End };
+
+// The next line of `in` into `line`, without its line break and a carriage return before it.
+// Bytes past MaxRequestLineBytes are read and dropped, so a line of any length costs no more
+// memory than the longest one answered.
+LineRead ReadRequestLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* const buffer = in.rdbuf();
+    bool tooLong = false;
+    bool readAny = false;
+    try {
+        for (;;) {
+            const int byte = buffer->sbumpc();
+            if (byte == std::char_traits<char>::eof()) {
+                in.setstate(readAny ? std::ios::eofbit : std::ios::eofbit | std::ios::failbit);
+                break;
+            }
+            readAny = true;
+            if (byte == '\n')
+                break;
+            // One byte beyond the limit is kept: it may be the carriage return before the break.
+            if (tooLong || line.size() > MaxRequestLineBytes) {
+                tooLong = true;
+                continue;
+            }
+            line += static_cast<char>(byte);
+        }
+    } catch (...) {
+        // The stream buffer reports a failed read by throwing; the stream keeps it as bad.
+        in.setstate(std::ios::badbit);
+        return LineRead::End;
+    }
+    if (!readAny)
+        return LineRead::End;
+    if (!tooLong && !line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (tooLong || line.size() > MaxRequestLineBytes) {
+        line.clear();
+        return LineRead::TooLong;
+    }
+    return LineRead::Line;
 }
 
 }  // namespace
 
 std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInForce) {
     try {
-        const json request = json::parse(ReplaceSurrogatesByStandIns(line));
-        return Answer(request, marksInForce);
+        RequestReader reader;
+        if (!json::sax_parse(ReplaceSurrogatesByStandIns(line), &reader))
+            throw BadRequest("not a JSON object: " + WithShortQuote(reader.Error()));
+        return Answer(reader.Request(), marksInForce);
     } catch (const BadRequest& error) {
         return Failure("BadRequest", Utf8ToUtf16(error.what()));
     } catch (const json::exception& error) {
@@ -196,10 +343,14 @@ std::string AnswerRequestLine(std::string_view line, NumberSeparators marksInFor
 
 void AnswerRequestLines(std::istream& in, std::ostream& out, NumberSeparators (*marksInForce)()) {
     std::string line;
-    while (out && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        out << AnswerRequestLine(line, marksInForce()) << '\n' << std::flush;
+    while (out) {
+        const LineRead read = ReadRequestLine(in, line);
+        if (read == LineRead::End)
+            return;
+        out << (read == LineRead::TooLong ? TooLongAnswer()
+                                          : AnswerRequestLine(line, marksInForce()))
+            << '\n'
+            << std::flush;
     }
 }
 

@@ -46,7 +46,8 @@ constexpr std::string_view Usage =
     "form with at most 15 significant digits: 1.5E18.\n"
     "\n"
     "  --jsonl     answer JSON requests on standard input, one answer line for each\n"
-    "              request line (ops: parse, format, calc, separators)\n"
+    "              request line (ops: parse, format, calc, separators); a line of\n"
+    "              more than 16777216 bytes (16 MiB) is answered BadRequest\n"
     "  --help      print this help and exit\n"
     "  --version   print the version and exit\n"
     "  --          end the options: every argument after it is a value\n"
@@ -62,6 +63,8 @@ constexpr std::string_view Usage =
     "  1  a value was rejected or the calculation failed (the message says why on\n"
     "     standard error), or standard input or output failed\n"
     "  2  wrong usage\n";
+
+static_assert(tools::MaxRequestLineBytes == 16777216, "the help states the longest request line");
 
 // The arguments after the program's name, as UTF-16. Windows hands them over in UTF-16 itself
 // (the narrow argv would have gone through the ANSI code page); elsewhere they are UTF-8.

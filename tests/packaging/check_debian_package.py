@@ -2,7 +2,8 @@
 """Builds the Debian package with CPack and checks it as a user and Debian's tools see it: the
 files it holds, the dependencies found from the programs' libraries, lintian, the desktop entry
 and the AppStream metadata as installed, the companion run from the unpacked package, and the
-manual pages. Usage: check_debian_package.py CPACK_CONFIG WORK_DIR"""
+manual pages, and the hardening of both programs. Usage: check_debian_package.py CPACK_CONFIG
+WORK_DIR"""
 
 import os
 import shutil
@@ -42,6 +43,21 @@ def run(command, **options):
     return subprocess.run(command, capture_output=True, text=True, **options)
 
 
+def check_hardening(program: Path):
+    """The hardening a distribution builds its packages with. Control-flow protection is the one
+    feature whose marker Debian 12 cannot give: its C library's start files carry no IBT/SHSTK
+    property, so the linker rightly leaves it out; the program's own code is checked for the
+    branch-target instructions the compiler adds instead."""
+    report = run(["hardening-check", "--nocfprotection", str(program)])
+    print(report.stdout, end="")
+    lacking = [line.strip() for line in report.stdout.splitlines()[1:]
+               if ": no" in line and not line.strip().startswith("Control flow integrity")]
+    check(report.returncode == 0 and not lacking,
+          f"hardening-check {program.name}: {lacking or report.stdout + report.stderr}")
+    code = run(["objdump", "--disassemble", "--section=.text", str(program)]).stdout
+    check(code.count("endbr64") > 20, f"{program.name}: built without -fcf-protection")
+
+
 def main():
     cpack_config, work = sys.argv[1], Path(sys.argv[2])
     shutil.rmtree(work, ignore_errors=True)
@@ -73,11 +89,14 @@ def main():
     check(EXPECTED_DEPENDENCIES <= names,
           f"Depends lacks {sorted(EXPECTED_DEPENDENCIES - names)}: {depends}")
 
-    # A warning fails as an error does; lintian's informational tags are not shown.
-    lintian = run(["lintian", "--fail-on", "error,warning", "--display-level", ">=warning",
-                   str(package)])
-    print(lintian.stdout, end="")
-    check(lintian.returncode == 0, f"lintian found errors or warnings:\n{lintian.stdout}")
+    # A warning fails as an error does; of lintian's informational tags only those of the
+    # hardening count.
+    lintian = run(["lintian", "--fail-on", "error,warning", "--display-info", str(package)])
+    shown = [line for line in lintian.stdout.splitlines()
+             if line.startswith(("E:", "W:")) or "hardening-" in line]
+    print("\n".join(shown))
+    check(lintian.returncode == 0 and not shown, "lintian found errors, warnings or missing "
+          "hardening:\n" + "\n".join(shown))
 
     root = work / "root"
     run(["dpkg-deb", "--extract", str(package), str(root)], check=True)
@@ -100,6 +119,9 @@ def main():
     version = run([companion, "--version"], env=environment).stdout
     check(version == f"pendulix-cli {field('Version')}\n",
           f"--version says {version!r}, the package {field('Version')}")
+
+    for program in ["Pendulix", "pendulix-cli"]:
+        check_hardening(root / "usr/bin" / program)
 
     manual_environment = dict(environment, LC_ALL="C.UTF-8", MANWIDTH="80")
     for page, name_line in [("pendulix-cli", "pendulix-cli - work out the fourth proportional"),

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,7 @@ struct CliRun {
     int exitCode = -1;
     std::string out;
     std::string err;
+    long peakMemoryKiB = 0;  // the child's largest resident set, as the system counted it
 };
 
 inline std::string ReadFile(const std::filesystem::path& path) {
@@ -108,28 +110,42 @@ inline CliRun RunCli(const std::vector<std::string>& arguments, const std::strin
     std::fflush(in.get());
     std::rewind(in.get());
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (files.input.empty())
-        posix_spawn_file_actions_adddup2(&actions, fileno(in.get()), STDIN_FILENO);
-    else
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, files.input.c_str(), O_RDONLY, 0);
-    if (files.output.empty())
-        posix_spawn_file_actions_adddup2(&actions, fileno(out.get()), STDOUT_FILENO);
-    else
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, files.output.c_str(), O_WRONLY,
-                                         0);
-    posix_spawn_file_actions_adddup2(&actions, fileno(err.get()), STDERR_FILENO);
-    pid_t child = 0;
-    const int spawnError = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(),
-                                        environment ? envp.data() : environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawnError != 0)
+    // Forked rather than spawned: a spawned child shares the test's memory until it starts the
+    // program, and the system would count the test's own peak as the child's.
+    int startError[2];
+    if (pipe2(startError, O_CLOEXEC) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        const int input =
+            files.input.empty() ? fileno(in.get()) : open(files.input.c_str(), O_RDONLY);
+        const int output =
+            files.output.empty() ? fileno(out.get()) : open(files.output.c_str(), O_WRONLY);
+        if (input >= 0 && output >= 0 && dup2(input, STDIN_FILENO) >= 0 &&
+            dup2(output, STDOUT_FILENO) >= 0 && dup2(fileno(err.get()), STDERR_FILENO) >= 0) {
+            if (environment)
+                environ = envp.data();
+            execvp(argv[0], argv.data());
+        }
+        const int error = errno;
+        (void)!write(startError[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(startError[1]);
+    int error = 0;
+    const bool notStarted = child < 0 || read(startError[0], &error, sizeof error) > 0;
+    close(startError[0]);
+    if (notStarted) {
+        if (child > 0)
+            waitpid(child, nullptr, 0);
         return {-1, "", "cannot start " + argStrings[0]};
+    }
 
     int status = 0;
-    waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(out.get()), Contents(err.get())};
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(out.get()), Contents(err.get()),
+            usage.ru_maxrss};
 }
 
 }  // namespace pendulix

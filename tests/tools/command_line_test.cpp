@@ -68,7 +68,8 @@ TEST(CommandLine, AnswersTheUsualOptions) {
         const CliRun run = RunCli(help);
         EXPECT_EQ(run.exitCode, 0) << Shown(help);
         EXPECT_EQ(run.out.find(UsageLine), 0u) << Shown(help);
-        for (const char* topic : {"10^18", "set and not empty", "Exit status", "2  wrong usage"})
+        for (const char* topic :
+             {"10^18", "set and not empty", "Exit status", "2  wrong usage", "16777216 bytes"})
             EXPECT_NE(run.out.find(topic), std::string::npos) << Shown(help) << ": " << topic;
     }
 
