@@ -25,17 +25,19 @@ run:
 	./build/app/frontend/qt/Pendulix
 
 # The everyday loop: the optimised build and its tests (`ctest --preset default -L engine` and
-# the other labels run a part of them).
+# the other labels run a part of them), but for the Debian package installed on a minimal Debian
+# system, which takes minutes.
 check: deps-test
 	cmake --preset default
 	cmake --build --preset default
-	ctest --preset default
+	ctest --preset default -LE '^system$$'
 
 # The optimised build, the sanitizer builds, a short smoke run of every fuzz target, and the
 # Windows build under wine.
 test: test-default test-asan test-tsan test-fuzz windows
 
 test-default: check
+	ctest --preset default -L '^system$$'
 
 test-asan: deps-test
 	cmake --preset asan

@@ -23,6 +23,11 @@ test_packages=(
   # the checks of the Debian package: Debian's own linter, the validators of the desktop entry
   # and the AppStream metadata, man to read the manual pages, and hardening-check
   lintian desktop-file-utils appstream man-db devscripts
+  # the Windows installer: wixl builds it, msiinfo and msidump read it back
+  wixl msitools
+  # the Debian package installed on a minimal Debian system made with debootstrap, its window's
+  # result read back from a screenshot with tesseract
+  debootstrap tesseract-ocr
 )
 
 case "${1:-test}" in

@@ -33,6 +33,24 @@ TEST(WindowsRegionalSettings, ReadsBothMarksOfALocale) {
     }
 }
 
+// The regional settings always answer, so nothing is ever reported unavailable, whatever locale
+// the environment names (as it would choose one on POSIX systems).
+TEST(WindowsRegionalSettings, NeverWarnsOfAnUnavailableLocale) {
+    const wchar_t* const variables[] = {L"LC_ALL", L"LC_NUMERIC", L"LANG"};
+    std::wstring saved[3];
+    for (int i = 0; i < 3; ++i) {
+        if (const wchar_t* value = _wgetenv(variables[i]))
+            saved[i] = value;
+        _wputenv_s(variables[i], L"xx_XX.UTF-8");
+    }
+    RefreshNumberSeparators();
+    const std::string warning = UnavailableLocaleWarning();
+    for (int i = 0; i < 3; ++i)
+        _wputenv_s(variables[i], saved[i].c_str());
+    RefreshNumberSeparators();
+    EXPECT_EQ(warning, "");
+}
+
 // The user's own decimal symbol, changed the way the regional settings dialog changes it;
 // restored afterwards.
 class UserDecimalSymbol : public testing::Test {

@@ -79,6 +79,10 @@ def main():
     for line in listing:
         check(line.split()[1] == "root/root", f"not owned by root: {line}")
 
+    recommends = field("Recommends")
+    check(recommends == "fonts-liberation | fonts-liberation2",
+          f"Recommends is {recommends!r}, not the fonts with Arial's metrics")
+
     depends = field("Depends")
     names = {item.split()[0] for item in depends.split(",") if item.strip()}
     check(EXPECTED_DEPENDENCIES <= names,

@@ -281,6 +281,40 @@ class WindowTest : public FormFixture {
         }
     }
 
+    // The self-sizing rules hold after the first layout too: whenever a control's font changes,
+    // a field becomes a line of its new font and the border high and keeps its width, a label
+    // takes its caption's extent in the new font, and both keep their place. Each control's font
+    // changes twice, to the size of the row and back, and is refitted each time, by what this
+    // platform measures (where the design's stored sizes may differ by a pixel).
+    void laterFontChangeRefits_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("Edit1 larger") << "Edit1" << 20;
+        QTest::newRow("Edit3 smaller") << "Edit3" << 8;
+        QTest::newRow("Edit4 larger") << "Edit4" << 24;
+        QTest::newRow("Label1 larger") << "Label1" << 24;
+        QTest::newRow("Label3 smaller") << "Label3" << 10;
+        QTest::newRow("Label4 larger") << "Label4" << 30;
+    }
+    void laterFontChangeRefits() {
+        QFETCH(QString, name);
+        QFETCH(int, pixels);
+        auto* control = form->findChild<QWidget*>(name);
+        QVERIFY(control != nullptr);
+        const QRect laidOut = control->geometry();
+        const QFont original = control->font();
+        QFont changed = original;
+        changed.setPixelSize(pixels);
+        for (const QFont& font : {changed, original}) {
+            control->setFont(font);
+            QCOMPARE(control->font().pixelSize(), font.pixelSize());
+            QCOMPARE(control->pos(), laidOut.topLeft());
+            QCOMPARE(control->size(), SelfSized(control, laidOut.size()));
+        }
+        control->setFont(changed);
+        QVERIFY(control->height() != laidOut.height());
+    }
+
     void resizingMovesNothing() {
         QList<QRect> before;
         const QList<QWidget*> controls = form->findChildren<QWidget*>();

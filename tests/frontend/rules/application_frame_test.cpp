@@ -36,8 +36,10 @@ class TTestApplication;
 
 class TPlainForm : public TTestForm {
   public:
-    explicit TPlainForm(TTestApplication* owner) : Owner(owner) {}
+    explicit TPlainForm(TTestApplication* owner);
     TTestApplication* Owner;
+    // What the form saw of its owner's taskbar flag while it was being built.
+    bool OnTaskBarWhenBuilt = false;
 };
 
 class TFormThatFails : public TTestForm {
@@ -62,20 +64,30 @@ class TTestApplication : public TApplicationFrame<TTestApplication, const char*,
     int ShowModalBox(std::u16string_view text, std::u16string_view caption, unsigned flags) {
         if (BoxesFail)
             throw std::bad_alloc();
+        CaptureCancelsBeforeEachBox.push_back(CaptureCancels);
         Boxes.push_back({std::u16string(text), std::u16string(caption), flags});
         return 1;
     }
     void CancelMouseCapture() noexcept { ++CaptureCancels; }
-    void MainFormCreated(TTestForm& form) { MainFormsCreated.push_back(&form); }
+    void MainFormCreated(TTestForm& form) {
+        if (MainFormCreationFails)
+            throw Exception(u"No window for the main form");
+        MainFormsCreated.push_back(&form);
+    }
     void RunMessageLoop(TTestForm& mainForm) { LoopsRun.push_back(&mainForm); }
     void Terminate() {}
 
     std::vector<ShownBox> Boxes;
+    std::vector<int> CaptureCancelsBeforeEachBox;
     bool BoxesFail = false;
+    bool MainFormCreationFails = false;
     int CaptureCancels = 0;
     std::vector<TTestForm*> MainFormsCreated;
     std::vector<TTestForm*> LoopsRun;
 };
+
+TPlainForm::TPlainForm(TTestApplication* owner)
+    : Owner(owner), OnTaskBarWhenBuilt(owner->MainFormOnTaskBar) {}
 
 constexpr unsigned StopBox = MessageBoxOk | MessageBoxIconStop;
 
@@ -97,6 +109,39 @@ TEST(StartUp, BuildsTheMainFormRunsTheLoopAndReturnsZero) {
     application.CreateForm(second);
     EXPECT_EQ(application.MainForm(), mainForm) << "the first form stays the main form";
     EXPECT_EQ(application.Forms().size(), 2u);
+}
+
+// The start-up routine's order, and what the frame does when the platform cannot take the main
+// form or is asked to run without one.
+TEST(StartUp, TheFlagComesBeforeTheFormAndAFormThePlatformRefusesIsGone) {
+    {
+        TTestApplication application;
+        TPlainForm* mainForm = nullptr;
+        RunApplication(application, mainForm);
+        ASSERT_NE(mainForm, nullptr);
+        EXPECT_TRUE(mainForm->OnTaskBarWhenBuilt) << "the taskbar flag is set before the form";
+        TPlainForm* second = nullptr;
+        application.CreateForm(second);
+        EXPECT_EQ(application.MainFormsCreated.size(), 1u) << "told of the first form alone";
+    }
+    {
+        TTestApplication application;
+        application.MainFormCreationFails = true;
+        TPlainForm* mainForm = nullptr;
+        EXPECT_EQ(RunApplication(application, mainForm), 0);
+        EXPECT_EQ(mainForm, nullptr);
+        EXPECT_EQ(application.MainForm(), nullptr);
+        EXPECT_TRUE(application.Forms().empty()) << "the refused form is destroyed";
+        EXPECT_TRUE(application.LoopsRun.empty());
+        EXPECT_EQ(application.Boxes,
+                  (std::vector<ShownBox>{{u"No window for the main form.", u"Pendulix", StopBox}}));
+    }
+    {
+        TTestApplication application;
+        application.Run();
+        EXPECT_TRUE(application.LoopsRun.empty()) << "no main form: Run returns at once";
+        EXPECT_FALSE(application.Terminated());
+    }
 }
 
 TEST(StartUp, AFailureBeforeTheLoopIsShownAndTheExitCodeIsStillZero) {
@@ -148,6 +193,16 @@ TEST(HandleException, EachKindOfFailureGoesWhereItBelongs) {
         EXPECT_EQ(application.Boxes, c.shown) << c.name;
         EXPECT_EQ(application.CaptureCancels, 1) << c.name;
     }
+}
+
+// The capture ends before the box takes the mouse, and also when no box follows.
+TEST(HandleException, TheMouseCaptureEndsBeforeTheBox) {
+    TTestApplication application;
+    TTestApplication::CallGuarded("Button1", [] { throw EAbort(u"Operation aborted"); });
+    EXPECT_EQ(application.CaptureCancels, 1);
+    TTestApplication::CallGuarded("Button1", [] { throw EOverflow(u"Floating point overflow"); });
+    TTestApplication::CallGuarded("Button1", [] { throw 42; });
+    EXPECT_EQ(application.CaptureCancelsBeforeEachBox, (std::vector<int>{2, 3}));
 }
 
 TEST(HandleException, OnExceptionReplacesTheBoxAndNothingEscapesAFailingBox) {

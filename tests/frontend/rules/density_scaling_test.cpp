@@ -61,6 +61,8 @@ TEST(ScaledOwnFontHeight, GoesThroughWholePoints) {
         {16, 144, 20, 22},  // 8 pt, then 11 pt, then 22 px
         {16, 144, 19, 22},  // 8 pt, then [10.86] = 11 pt, then 22 px
         {11, 120, 16, 13},  // [6.6] = 7 pt, then [8] = 8 pt, then [13.3] = 13 px
+        {16, 120, 18, 22},  // 10 pt, then [12.86] = 13 pt, then [21.67] = 22 px
+        {11, 120, 17, 15},  // [6.6] = 7 pt, then [8.5] = 9 pt (not the even 8), then 15 px
         {16, 96, 14, 16},   // the design
     };
     for (const Case& c : cases)

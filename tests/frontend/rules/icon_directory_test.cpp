@@ -84,6 +84,10 @@ TEST(IcoDirectory, RefusesWhatIsNoIconAndImagesOutsideTheFile) {
     EXPECT_TRUE(
         IcoDirectory(Bytes({'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'c', 'o', 'n'})).empty());
     EXPECT_TRUE(IcoDirectory(Bytes({0, 0, 1, 0})).empty());
+    EXPECT_TRUE(
+        IcoDirectory(Bytes({0, 0, 2, 0, 1, 0, 16, 16, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 22, 0, 0, 0}))
+            .empty())
+        << "a cursor file";
     // One image announced, but the directory is cut short.
     EXPECT_TRUE(IcoDirectory(Bytes({0, 0, 1, 0, 1, 0, 16, 16})).empty());
     // One 16 x 16 entry whose 100 bytes would start at offset 22, in a file of 22 bytes.
@@ -95,6 +99,14 @@ TEST(IcoDirectory, RefusesWhatIsNoIconAndImagesOutsideTheFile) {
     EXPECT_FALSE(IcoImageBytes(truncated, entries[0]).has_value());
     // An offset near the top of the range must not wrap around.
     EXPECT_FALSE(IcoImageBytes(truncated, {{16, 16}, 0xFFFFFFF0u, 0x20}).has_value());
+}
+
+// Width and height are listed apart, and a 0 in either stands for 256 in that direction alone.
+TEST(IcoDirectory, ReadsEachSideOnItsOwn) {
+    const std::vector<std::byte> ico = Bytes({0,  0,  1, 0, 2, 0,                                 //
+                                              0,  48, 0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0,  //
+                                              32, 0,  0, 0, 1, 0, 32, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(SizesOf(IcoDirectory(ico)), (std::vector<Size>{{256, 48}, {32, 256}}));
 }
 
 TEST(SelectSmallIconImage, TakesTheLargestThatFitsButNeverThe256Image) {
@@ -117,4 +129,24 @@ TEST(SelectSmallIconImage, TakesTheLargestThatFitsButNeverThe256Image) {
     EXPECT_EQ(SelectSmallIconImage({}, 16), -1);
     EXPECT_EQ(SelectSmallIconImage(Listed({{32, 32}, {16, 16}, {16, 16}}), 16), 1)
         << "first of equals";
+}
+
+// An image fits only when it fits both ways: one that is too wide or too high is passed over
+// however well its other side fits, and so is one listed with a 0 (256) on one side alone.
+TEST(SelectSmallIconImage, AnImageMustFitInBothDirections) {
+    struct Case {
+        const char* name;
+        std::vector<Size> images;
+        int smallIconSize;
+        int index;
+    };
+    const Case cases[] = {
+        {"too wide", {{32, 16}, {16, 16}}, 16, 1},
+        {"too high", {{16, 32}, {16, 16}}, 16, 1},
+        {"too wide, listed after", {{16, 16}, {24, 16}}, 16, 0},
+        {"listed 0 wide", {{256, 48}, {32, 32}}, 300, 1},
+        {"listed 0 high", {{48, 256}, {32, 32}}, 300, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SelectSmallIconImage(Listed(c.images), c.smallIconSize), c.index) << c.name;
 }

@@ -1,6 +1,7 @@
 // The push button's keys and the tab order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <pendulix/rules/keyboard_rules.h>
@@ -64,4 +65,34 @@ TEST(NextInTabOrder, SkipsWhatCannotTakeTheFocusAndWraps) {
     EXPECT_EQ(NextInTabOrder(std::vector{0, 1, 2}, 0, true, onlyTheFirst), 0);
     EXPECT_EQ(NextInTabOrder(std::vector{0}, 0, false, enabled), 0);
     EXPECT_EQ(NextInTabOrder(window, 7, true, enabled), 7) << "a control that is not listed";
+}
+
+// The walk along the tab order passes every control that cannot take the focus, however many lie
+// in a row, reaches as far as the control just before `from`, and starts from a control that has
+// just lost the right to the focus as from any other. Controls 0 to 4 as above.
+TEST(NextInTabOrder, WalksPastEveryControlThatCannotTakeTheFocus) {
+    const std::vector<int> window{0, 1, 2, 3, 4};
+    struct Case {
+        const char* name;
+        std::vector<int> takingFocus;
+        int from;
+        bool forward;
+        int next;
+    };
+    const Case cases[] = {
+        {"three in a row passed forward", {0, 4}, 0, true, 4},
+        {"three in a row passed backward", {0, 4}, 4, false, 0},
+        {"the one just before, the far end of a forward walk", {2, 3}, 3, true, 2},
+        {"the one just after, the far end of a backward walk", {2, 3}, 2, false, 3},
+        {"from a control that cannot take it, forward", {0, 1, 2, 4}, 3, true, 4},
+        {"from a control that cannot take it, backward", {0, 1, 2, 4}, 3, false, 2},
+        {"none takes it", {}, 1, true, 1},
+    };
+    for (const Case& c : cases) {
+        const auto takesFocus = [&](int control) {
+            return std::find(c.takingFocus.begin(), c.takingFocus.end(), control) !=
+                   c.takingFocus.end();
+        };
+        EXPECT_EQ(NextInTabOrder(window, c.from, c.forward, takesFocus), c.next) << c.name;
+    }
 }

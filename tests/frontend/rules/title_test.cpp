@@ -38,6 +38,13 @@ TEST(TitleFromExecutablePath, KeepsTheNameBeforeTheFirstDotWithTheRestLowerCased
         {"no directory", u"PENDULIX.EXE", u'\\', u"Pendulix"},
         {"first character outside the BMP stays whole", u"/x/\U0001D400BC.exe", u'/',
          u"\U0001D400bc"},
+        {"a lone high surrogate is one character",
+         u"/x/\xD835"
+         u"BC.exe",
+         u'/',
+         u"\xD835"
+         u"bc"},
+        {"a name of one character", u"C:\\Q.EXE", u'\\', u"Q"},
         {"empty path", u"", u'/', u""},
         {"path ending in a separator", u"C:\\Apps\\", u'\\', u""},
     };

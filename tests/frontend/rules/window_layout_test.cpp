@@ -134,6 +134,20 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Label1", {26, 26, 98, 18}},
                      {"Edit1", {152, 24, 121, 22}},
                      {"Edit4", {440, 113, 121, 26}},
+                     {"Button1", {471, 159, 90, 40}}}},
+        // At 110 dpi the window font becomes [12.6] = 13 px, and its "0" still measures 14
+        // here: nothing is scaled, yet the fields that take the window font take the 13-px one.
+        DensityCase{"at110dpiMeasuring14",
+                    110,
+                    {{13, 14}, {16, 18}},
+                    13,
+                    14,
+                    16,
+                    {584, 214},
+                    {{"Label1", {26, 26, 98, 18}},
+                     {"Edit1", {152, 24, 121, 22}},
+                     {"Edit3", {152, 115, 121, 22}},
+                     {"Edit4", {440, 113, 121, 26}},
                      {"Button1", {471, 159, 90, 40}}}}),
     [](const testing::TestParamInfo<DensityCase>& info) { return std::string(info.param.name); });
 

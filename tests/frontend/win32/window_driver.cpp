@@ -1,6 +1,7 @@
 // Drives the real Pendulix.exe as a user would: finds its window, checks the layout against the
 // window rules with measures of its own, types, clicks and presses keys through the system's
-// input queue, reads the fields and the error box back through Win32, and closes the window.
+// input queue, reads the fields and the error box back through Win32, and closes the window. The
+// controls' fonts and colours are read inside the program by a hook (control_look_probe.dll).
 //
 //     window_driver PROGRAM DPI
 //
@@ -25,9 +26,11 @@
 #include <pendulix/rules/desktop_placement.h>
 #include <pendulix/rules/form_definition.h>
 #include <pendulix/rules/message_for_display.h>
+#include <pendulix/rules/title.h>
 #include <pendulix/rules/window_layout.h>
 
 #include "control_ids.h"
+#include "control_look_probe.h"
 #include "message_box_reader.h"
 #include "window_cases.h"
 
@@ -694,6 +697,154 @@ void CheckWideResult(const Window& window) {
           "the wide result shows from its first character");
 }
 
+// Types A, B and C into the fields, as a user would: a click into Edit1, its text selected from
+// the keyboard and typed over, then Tab to each next field, which selects its text.
+void EnterValues(const Window& window, std::wstring_view a, std::wstring_view b,
+                 std::wstring_view c) {
+    Click(window["Edit1"], 3, 5);
+    CheckFocus(window, "Edit1", "a click in Edit1");
+    Press(VK_HOME);
+    Press(VK_END, {VK_SHIFT});
+    for (const auto& [field, text] : {std::pair{"Edit1", a}, {"Edit2", b}, {"Edit3", c}}) {
+        if (std::string(field) != "Edit1") {
+            Press(VK_TAB);
+            CheckFocus(window, field, std::string("Tab to ") + field);
+        }
+        Type(text);
+        ExpectText(window[field], text, std::string("typing into ") + field);
+    }
+}
+
+// Each kind of failure raised through the window, as a user raises it: exactly one box with the
+// failure's message under the program's title, and afterwards every field as it was, the result
+// field with the last result.
+void CheckEachFailure(const Window& window, DWORD process) {
+    const struct {
+        const char* name;
+        std::wstring_view a, b, c;
+        std::wstring_view message;
+    } cases[] = {
+        {"A = 0", L"0", L"5", L"2", L"Floating point division by zero."},
+        {"0, 0 and 7", L"0", L"0", L"7", L"Invalid floating point operation."},
+        {"an overflow", L"1", L"1E4000", L"1E4000", L"Floating point overflow."},
+        {"an invalid entry", L"abc", L"1", L"1", L"'abc' is not a valid floating point value."},
+    };
+    for (const auto& c : cases) {
+        Step(std::string("the failure of ") + c.name);
+        EnterValues(window, c.a, c.b, c.c);
+        const std::wstring result = TextOf(window["Edit4"]);
+        Check(result != L"" && result != NoResult, std::string(c.name) + ": a result before it");
+        ExpectOneBox(window, process, c.message, c.name);
+        // Nor does a second box follow the first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        if (const std::vector<HWND> more = VisibleBoxes(process); !more.empty()) {
+            Check(false, std::string(c.name) + ": another box follows, saying \"" +
+                             Narrow(ReadMessageBox(more.front()).Text) + "\"");
+            SetForegroundWindow(more.front());
+            Press(VK_RETURN);
+            WaitFor([&] { return VisibleBoxes(process).empty(); });
+        }
+        CheckText(window["Edit1"], c.a, std::string(c.name) + ": Edit1 after the box");
+        CheckText(window["Edit2"], c.b, std::string(c.name) + ": Edit2 after the box");
+        CheckText(window["Edit3"], c.c, std::string(c.name) + ": Edit3 after the box");
+        CheckText(window["Edit4"], result, std::string(c.name) + ": Edit4 after the box");
+    }
+}
+
+// ---- The controls' fonts and colours, read inside the program --------------------------------
+
+std::string DescribeFont(const std::wstring& face, int pixels, int weight, int charset) {
+    return Narrow(face) + " " + std::to_string(pixels) + " px, weight " + std::to_string(weight) +
+           ", charset " + std::to_string(charset);
+}
+
+std::string DescribeColour(COLORREF colour) {
+    return "RGB(" + std::to_string(GetRValue(colour)) + ", " + std::to_string(GetGValue(colour)) +
+           ", " + std::to_string(GetBValue(colour)) + ")";
+}
+
+// Each control's font as the window rules give it at this density, and the colours the window
+// procedure sets for WM_CTLCOLORSTATIC: red text on the window's own button face for the labels,
+// the system's window text for the disabled result field. Fonts and device contexts are the
+// program's own handles, so they are read inside its process, by a hook of the driver's.
+void CheckControlLooks(const Window& window, int dpi) {
+    Step("the controls' fonts and colours, read in the program");
+    using control_look::Answer;
+    const std::size_t count = Form17Definition.Controls.size();
+    const HANDLE memory = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                             sizeof(Answer), control_look::SharedMemoryName);
+    auto* answer =
+        memory != nullptr
+            ? static_cast<Answer*>(MapViewOfFile(memory, FILE_MAP_ALL_ACCESS, 0, 0, sizeof(Answer)))
+            : nullptr;
+    if (answer == nullptr) {
+        Check(false, "no memory to share with the program");
+        if (memory != nullptr)
+            CloseHandle(memory);
+        return;
+    }
+    std::wstring probe(MAX_PATH, L'\0');
+    probe.resize(GetModuleFileNameW(nullptr, probe.data(), static_cast<DWORD>(probe.size())));
+    probe = probe.substr(0, probe.rfind(L'\\') + 1) + L"control_look_probe.dll";
+    const HMODULE module = LoadLibraryW(probe.c_str());
+    const auto hookProc = module != nullptr ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(
+                                                  GetProcAddress(module, control_look::HookName)))
+                                            : nullptr;
+    const HHOOK hook = hookProc != nullptr
+                           ? SetWindowsHookExW(WH_CALLWNDPROC, hookProc, module, window.Thread)
+                           : nullptr;
+    Check(hook != nullptr, "the probe hooked into the program's thread");
+    if (hook != nullptr) {
+        Ask(window.Form, RegisterWindowMessageW(control_look::ProbeMessageName), ControlId(0),
+            static_cast<LPARAM>(count));
+        UnhookWindowsHookEx(hook);
+    }
+    if (module != nullptr)
+        FreeLibrary(module);
+
+    Check(answer->Answered && answer->Count == static_cast<int>(count),
+          "the program answered the probe");
+    const WindowLayout expected = LayOutWindow(Form17Definition, dpi, DriverMeasures());
+    for (std::size_t i = 0; answer->Answered && i < count; ++i) {
+        const ControlDefinition& control = Form17Definition.Controls[i];
+        const FontDefinition& font = expected.Controls[i].Font;
+        const control_look::ControlLook& look = answer->Controls[i];
+        if (!look.Found || !look.HasFont) {
+            Check(false, control.Name + ": its font could not be read");
+            continue;
+        }
+        const std::wstring face(font.Family.begin(), font.Family.end());
+        const int weight = font.Bold ? FW_BOLD : FW_NORMAL;
+        const LOGFONTW& got = look.Font;
+        Check(got.lfFaceName == face && got.lfHeight == -font.PixelHeight &&
+                  got.lfWeight == weight && got.lfCharSet == ANSI_CHARSET,
+              control.Name + ": font " +
+                  DescribeFont(got.lfFaceName, -got.lfHeight, got.lfWeight, got.lfCharSet) +
+                  ", expected " + DescribeFont(face, font.PixelHeight, weight, ANSI_CHARSET));
+
+        // What paints through WM_CTLCOLORSTATIC: the labels, and a field that is disabled.
+        if (control.Kind == ControlKind::Edit && control.Enabled)
+            continue;
+        if (control.Kind == ControlKind::Button)
+            continue;
+        const COLORREF text =
+            control.TextColor
+                ? RGB(control.TextColor->Red, control.TextColor->Green, control.TextColor->Blue)
+                : GetSysColor(COLOR_WINDOWTEXT);
+        Check(look.TextColour == text, control.Name + ": text colour " +
+                                           DescribeColour(look.TextColour) + ", expected " +
+                                           DescribeColour(text));
+        if (control.Kind == ControlKind::Label)
+            Check(look.Coloured && look.BackgroundMode == TRANSPARENT &&
+                      look.BrushColour == GetSysColor(COLOR_BTNFACE),
+                  control.Name + " draws no background of its own over the button face: brush " +
+                      DescribeColour(look.BrushColour) + ", background mode " +
+                      std::to_string(look.BackgroundMode));
+    }
+    UnmapViewOfFile(answer);
+    CloseHandle(memory);
+}
+
 HWND WaitForWindow() {
     HWND form = nullptr;
     WaitFor(
@@ -733,6 +884,76 @@ void CheckShowRequests(const std::wstring& program) {
     }
 }
 
+// The platform's case mapping, as the program uses it for its title.
+std::u16string LowerCase(std::u16string_view text) {
+    std::wstring wide(text.begin(), text.end());
+    if (!wide.empty())
+        CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return std::u16string(wide.begin(), wide.end());
+}
+
+// Starts the program stored at `path`, raises a box with a click on Button1 while the fields are
+// empty, and expects `title` on it; closes the box and the window.
+void CheckBoxTitleOfCopy(const std::wstring& path, std::u16string_view title,
+                         const std::string& what) {
+    Program copy(path);
+    const HWND form = WaitForWindow();
+    if (form == nullptr) {
+        Check(false, what + ": no window");
+        return;
+    }
+    std::size_t button = 0;
+    while (Form17Definition.Controls[button].Name != "Button1")
+        ++button;
+    ClickCentre(GetDlgItem(form, ControlId(button)));
+    if (WaitFor([&] { return !VisibleBoxes(copy.Id()).empty(); })) {
+        const HWND box = VisibleBoxes(copy.Id()).front();
+        const ShownBox shown = ReadMessageBox(box);
+        Check(shown.Caption == std::wstring(title.begin(), title.end()),
+              what + ": the box's title is " + Narrow(shown.Caption));
+        Check(shown.Text == L"'' is not a valid floating point value.",
+              what + ": the box says \"" + Narrow(shown.Text) + "\"");
+        SetForegroundWindow(box);
+        Press(VK_RETURN);
+        Check(WaitFor([&] { return VisibleBoxes(copy.Id()).empty(); }),
+              what + ": the box stays open");
+    } else {
+        Check(false, what + ": no box");
+    }
+    CloseAndExpectExitCodeZero(copy, form, what);
+}
+
+// Copies of the program under other names show their boxes under the title that the title rule
+// derives from each name, with the platform's case mapping.
+void CheckRenamedCopies(const std::wstring& program) {
+    Step("renamed copies of the program");
+    std::wstring directory(MAX_PATH, L'\0');
+    directory.resize(GetTempPathW(static_cast<DWORD>(directory.size()), directory.data()));
+    directory += L"pendulix renamed";
+    CreateDirectoryW(directory.c_str(), nullptr);
+    const struct {
+        std::wstring_view name;
+        std::u16string_view title;
+    } cases[] = {{L"CALC.EXE", u"Calc"},
+                 {L"my.tool.exe", u"my"},
+                 {L"PENDULIX Portable", u"Pendulix portable"}};
+    for (const auto& c : cases) {
+        const std::string what = "the copy " + Narrow(c.name);
+        const std::wstring path = directory + L"\\" + std::wstring(c.name);
+        if (!CopyFileW(program.c_str(), path.c_str(), FALSE)) {
+            Check(false, what + " cannot be made");
+            continue;
+        }
+        const std::u16string title =
+            TitleFromExecutablePath(std::u16string(path.begin(), path.end()), u'\\', LowerCase);
+        Check(title == c.title,
+              what + ": the title rule gives " + Narrow(std::wstring(title.begin(), title.end())));
+        CheckBoxTitleOfCopy(path, title, what);
+        DeleteFileW(path.c_str());
+    }
+    RemoveDirectoryW(directory.c_str());
+}
+
 int Run(const std::wstring& program, int dpi) {
     const DWORD dpiValue = static_cast<DWORD>(dpi);
     const UserSetting density(L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, &dpiValue,
@@ -754,6 +975,7 @@ int Run(const std::wstring& program, int dpi) {
     CheckFocus(window, "Edit1", "the first activation");
     CheckLayout(window, dpi);
     CheckFrame(window);
+    CheckControlLooks(window, dpi);
     CheckChildOrder(window);
     CheckNothingToCopyYet(window);
 
@@ -775,15 +997,17 @@ int Run(const std::wstring& program, int dpi) {
     CheckKeyboard(window);
     CheckErrors(window, process.Id(), dpi);
     CheckWideResult(window);
-    // Not straight after the boxes: Edit2 then holds an entry so long that wine's field takes
-    // seconds to draw it selected.
-    CheckFocusComesBackAfterMinimize(window, "after the error boxes");
+    CheckEachFailure(window, process.Id());
+    CheckFocusComesBackAfterMinimize(window, "after an error box");
     Screenshot("restored-" + std::to_string(dpi) + "dpi");
 
     Step("closing the window");
     CloseAndExpectExitCodeZero(process, window.Form, "closed");
 
     CheckShowRequests(program);
+    // The title does not depend on the density: once is enough.
+    if (dpi == 96)
+        CheckRenamedCopies(program);
     return failures;
 }
 
