@@ -8,8 +8,8 @@ class QWidget;
 namespace pendulix {
 
 // From now on every top-level window built on a plain QWidget is presented as a frame named by its
-// title, so that its title is announced when it is activated: Qt presents such a window as an
-// anonymous filler.
+// title, so that its title is announced when it is activated: Qt presents such a window as a
+// filler, which screen readers do not take for a window.
 void PresentTopLevelWindowsAsFrames();
 
 // Gives `control` the accessible description `description`, or none for an empty one, and tells
