@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "accessibility.h"
 #include "window_icon.h"
 
 namespace pendulix {
@@ -46,6 +47,7 @@ TApplication::TApplication(int& argc, char** argv)
     // class is fixed here so that it does not follow the executable's file name.
     setApplicationName(QStringLiteral("Pendulix"));
     setDesktopFileName(QStringLiteral("com.movalquin.Pendulix"));
+    PresentTopLevelWindowsAsFrames();
 }
 
 TApplication::~TApplication() {

@@ -2,8 +2,10 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <utility>
 #include <vector>
 
+#include <pendulix/exceptions.h>
 #include <pendulix/rules/keyboard_rules.h>
 
 #include "application.h"
@@ -48,6 +50,8 @@ ButtonKey KeyOf(int key) {
             return ButtonKey::Right;
         case Qt::Key_Down:
             return ButtonKey::Down;
+        case Qt::Key_C:
+            return ButtonKey::C;
         default:
             return ButtonKey::Other;
     }
@@ -56,6 +60,8 @@ ButtonKey KeyOf(int key) {
 class ButtonKeys : public QObject {
   public:
     explicit ButtonKeys(QPushButton* button) : QObject(button) { button->installEventFilter(this); }
+
+    std::function<void()> OnCopy;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -69,12 +75,16 @@ class ButtonKeys : public QObject {
     }
 
   private:
-    static bool HandleKey(QPushButton* button, const QKeyEvent* key) {
+    static ButtonKeyAction ActionOf(const QKeyEvent* key) {
         const Qt::KeyboardModifiers modifiers = key->modifiers();
         const KeyModifiers held{.Shift = (modifiers & Qt::ShiftModifier) != 0,
                                 .Ctrl = (modifiers & Qt::ControlModifier) != 0,
                                 .Alt = (modifiers & Qt::AltModifier) != 0};
-        switch (ActionOfKeyOnButton(KeyOf(key->key()), held)) {
+        return ActionOfKeyOnButton(KeyOf(key->key()), held);
+    }
+
+    bool HandleKey(QPushButton* button, const QKeyEvent* key) const {
+        switch (ActionOf(key)) {
             case ButtonKeyAction::Click:
                 button->click();
                 return true;
@@ -85,6 +95,11 @@ class ButtonKeys : public QObject {
                 MoveFocusAlongTabOrder(button, true);
                 return true;
             case ButtonKeyAction::Swallow:
+                return true;
+            case ButtonKeyAction::CopyResult:
+                if (!OnCopy)
+                    return false;
+                OnCopy();
                 return true;
             case ButtonKeyAction::PassOn:
                 break;
@@ -97,6 +112,17 @@ class ButtonKeys : public QObject {
 
 void InstallButtonKeys(QPushButton* button) {
     new ButtonKeys(button);
+}
+
+void SetOnCopy(QPushButton* button, std::function<void()> copy) {
+    for (QObject* child : button->children()) {
+        if (auto* keys = dynamic_cast<ButtonKeys*>(child)) {
+            keys->OnCopy = std::move(copy);
+            return;
+        }
+    }
+    throw Exception(u"The keys of button " + button->objectName().toStdU16String() +
+                    u" are not installed");
 }
 
 }  // namespace pendulix

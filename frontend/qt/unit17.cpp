@@ -3,7 +3,10 @@
 #include <pendulix/calculate.h>
 #include <pendulix/current_number_separators.h>
 
+#include "accessibility.h"
 #include "application.h"
+#include "button_keys.h"
+#include "clipboard.h"
 #include "fonts.h"
 #include "form.h"
 #include "form_binding.h"
@@ -24,7 +27,8 @@ TForm17::TForm17(TApplication* /*owner*/)
       Edit2(nullptr),
       Edit3(nullptr),
       Edit4(nullptr),
-      Button1(nullptr) {
+      Button1(nullptr),
+      announcement_(u"") {
     Ui::TForm17().setupUi(this);
     BindControl(this, "Label1", Label1);
     BindControl(this, "Label2", Label2);
@@ -36,8 +40,25 @@ TForm17::TForm17(TApplication* /*owner*/)
     BindControl(this, "Edit4", Edit4);
     BindControl(this, "Button1", Button1);
     ApplyFormDefinition(this, Form17Definition, ScreenDpiFor(this));
-    QObject::connect(Button1, &QPushButton::clicked, this, [this] {
+    // Each control is the context of its own connections: Qt presents a control connected to
+    // another object to screen readers as that object's controller, which the form is not.
+    QObject::connect(Button1, &QPushButton::clicked, Button1, [this] {
         TApplication::CallGuarded(Button1, [this] { Button1Click(Button1); });
+    });
+
+    // The result is named as its field is; an entry's change takes its description off the button.
+    announcement_ = ResultAnnouncement(Edit4->accessibleName().toStdU16String());
+    for (QLineEdit* entry : {Edit1, Edit2, Edit3})
+        QObject::connect(entry, &QLineEdit::textChanged, entry, [this, entry] {
+            TApplication::CallGuarded(entry, [this] {
+                if (announcement_.EntryChanged())
+                    Describe(Button1, announcement_.Description());
+            });
+        });
+    // Ctrl+C on the button copies the result, which the user can neither focus nor select.
+    SetOnCopy(Button1, [this] {
+        if (!Edit4->text().isEmpty())
+            CopyToClipboard(Edit4->text().toStdU16String());
     });
 }
 
@@ -48,6 +69,7 @@ void TForm17::Button1Click(QObject* /*sender*/) {
     const NumberSeparators separators = CurrentNumberSeparators();
     const std::u16string result = CalculateFourthProportional(textA, textB, textC, separators);
     Edit4->setText(QString::fromStdU16String(result));
+    Describe(Button1, announcement_.Calculated(result));
 }
 
 }  // namespace pendulix

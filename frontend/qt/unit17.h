@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <pendulix/rules/result_announcement.h>
+
 namespace pendulix {
 
 class TApplication;
@@ -26,8 +28,12 @@ class TForm17 : public QWidget {
     QLineEdit* Edit4;
     QPushButton* Button1;
 
-    // Writes B × C ÷ A into Edit4. A failure leaves as an exception and Edit4 unchanged.
+    // Writes B × C ÷ A into Edit4, and describes it on Button1 for screen readers. A failure
+    // leaves as an exception and Edit4 unchanged.
     void Button1Click(QObject* sender);
+
+  private:
+    ResultAnnouncement announcement_;
 };
 
 // The main window, once the application has created it.

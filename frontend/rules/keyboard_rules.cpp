@@ -13,6 +13,12 @@ ButtonKeyAction ActionOfKeyOnButton(ButtonKey key, KeyModifiers modifiers) {
         case ButtonKey::Right:
         case ButtonKey::Down:
             return modifiers.Alt ? ButtonKeyAction::Swallow : ButtonKeyAction::FocusNext;
+        case ButtonKey::C:
+            // With Alt too it is AltGr on some keyboards, typing a character; with Shift, another
+            // shortcut.
+            return modifiers.Ctrl && !modifiers.Shift && !modifiers.Alt
+                       ? ButtonKeyAction::CopyResult
+                       : ButtonKeyAction::PassOn;
         case ButtonKey::Space:
         case ButtonKey::Other:
             break;

@@ -72,7 +72,9 @@ BOOL CALLBACK CollectWindowToDisable(HWND window, LPARAM data) {
 
 }  // namespace
 
-TApplication::TApplication() : TApplicationFrame(FromWide(ExecutablePath()), u'\\', LowerCase) {
+TApplication::TApplication()
+    : TApplicationFrame(FromWide(ExecutablePath()), u'\\', LowerCase),
+      Accessibility(SystemAccessibilityServices()) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     icon_ = LoadIconW(instance, L"MAINICON");
     showRequest_ = StartupShowRequest();

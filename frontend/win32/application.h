@@ -4,10 +4,12 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string_view>
 
 #include <pendulix/rules/application_frame.h>
 
+#include "accessibility.h"
 #include "form.h"
 
 namespace pendulix {
@@ -29,6 +31,10 @@ class TApplication : public TApplicationFrame<TApplication, HWND, TForm> {
 
     HWND Handle() const { return handle_; }
     HICON Icon() const { return icon_; }
+
+    // The system's services for assistive technology, which the forms use; tests put in their
+    // own before creating a form.
+    std::unique_ptr<AccessibilityServices> Accessibility;
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

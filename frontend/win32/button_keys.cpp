@@ -2,6 +2,10 @@
 
 #include <commctrl.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/keyboard_rules.h>
 
@@ -14,6 +18,13 @@ namespace pendulix {
 namespace {
 
 constexpr UINT_PTR ButtonKeysSubclassId = 1;
+
+// What a button's keys do beyond what the rules decide alone, freed with the button. The button
+// holds it as a window property of this name, where SetOnCopy finds it.
+struct ButtonKeysData {
+    std::function<void()> OnCopy;
+};
+constexpr wchar_t ButtonKeysProperty[] = L"Pendulix.ButtonKeys";
 
 ButtonKey KeyOf(WPARAM virtualKey) {
     switch (virtualKey) {
@@ -29,6 +40,8 @@ ButtonKey KeyOf(WPARAM virtualKey) {
             return ButtonKey::Right;
         case VK_DOWN:
             return ButtonKey::Down;
+        case 'C':
+            return ButtonKey::C;
         default:
             return ButtonKey::Other;
     }
@@ -40,21 +53,28 @@ KeyModifiers HeldModifiers() {
             .Alt = GetKeyState(VK_MENU) < 0};
 }
 
-// The keys the button claims from the dialog manager: Enter (and the character it types) and the
-// arrows.
+// The control characters that Enter and Ctrl+C type, which the button swallows.
+bool IsClaimedCharacter(WPARAM character) {
+    constexpr WPARAM CtrlC = 0x03;
+    return character == L'\r' || character == L'\n' || character == CtrlC;
+}
+
+// The keys the button claims from the dialog manager: Enter and Ctrl+C (and the characters they
+// type), the arrows and C.
 bool IsClaimedKey(const MSG* message) {
     if (message == nullptr)
         return false;
     if (message->message == WM_KEYDOWN)
         return KeyOf(message->wParam) != ButtonKey::Space &&
                KeyOf(message->wParam) != ButtonKey::Other;
-    return message->message == WM_CHAR && (message->wParam == L'\r' || message->wParam == L'\n');
+    return message->message == WM_CHAR && IsClaimedCharacter(message->wParam);
 }
 
 LRESULT CALLBACK ButtonKeysProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
                                 UINT_PTR subclassId, DWORD_PTR data);
 
-LRESULT HandleButtonMessage(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleButtonMessage(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
+                            ButtonKeysData& data) {
     switch (message) {
         case WM_GETDLGCODE: {
             LRESULT code = DefSubclassProc(button, message, wParam, lParam);
@@ -77,34 +97,58 @@ LRESULT HandleButtonMessage(HWND button, UINT message, WPARAM wParam, LPARAM lPa
                     return 0;
                 case ButtonKeyAction::Swallow:
                     return 0;
+                case ButtonKeyAction::CopyResult:
+                    if (!data.OnCopy)
+                        break;
+                    data.OnCopy();
+                    return 0;
                 case ButtonKeyAction::PassOn:
                     break;
             }
             break;
         case WM_CHAR:
-            if (wParam == L'\r' || wParam == L'\n')
+            if (IsClaimedCharacter(wParam))
                 return 0;
             break;
         case WM_NCDESTROY:
             RemoveWindowSubclass(button, ButtonKeysProc, ButtonKeysSubclassId);
+            RemovePropW(button, ButtonKeysProperty);
+            delete &data;
             break;
     }
     return DefSubclassProc(button, message, wParam, lParam);
 }
 
 LRESULT CALLBACK ButtonKeysProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
-                                UINT_PTR /*subclassId*/, DWORD_PTR /*data*/) {
+                                UINT_PTR /*subclassId*/, DWORD_PTR data) {
     LRESULT result = 0;
-    TApplication::CallGuarded(
-        button, [&] { result = HandleButtonMessage(button, message, wParam, lParam); });
+    TApplication::CallGuarded(button, [&] {
+        result = HandleButtonMessage(button, message, wParam, lParam,
+                                     *reinterpret_cast<ButtonKeysData*>(data));
+    });
     return result;
 }
 
 }  // namespace
 
 void InstallButtonKeys(HWND button) {
-    if (!SetWindowSubclass(button, ButtonKeysProc, ButtonKeysSubclassId, 0))
+    auto data = std::make_unique<ButtonKeysData>();
+    if (!SetPropW(button, ButtonKeysProperty, data.get()))
         throw Exception(LastSystemErrorMessage());
+    if (!SetWindowSubclass(button, ButtonKeysProc, ButtonKeysSubclassId,
+                           reinterpret_cast<DWORD_PTR>(data.get()))) {
+        const std::u16string message = LastSystemErrorMessage();
+        RemovePropW(button, ButtonKeysProperty);
+        throw Exception(message);
+    }
+    data.release();
+}
+
+void SetOnCopy(HWND button, std::function<void()> copy) {
+    auto* data = static_cast<ButtonKeysData*>(GetPropW(button, ButtonKeysProperty));
+    if (data == nullptr)
+        throw Exception(u"The keys of a button are not installed");
+    data->OnCopy = std::move(copy);
 }
 
 }  // namespace pendulix

@@ -1,6 +1,7 @@
 #include "form.h"
 
-#include <algorithm>
+#include <commctrl.h>
+
 #include <string>
 #include <utility>
 
@@ -128,6 +129,12 @@ TForm::TForm(TApplication* owner, const FormDefinition& definition)
 }
 
 TForm::~TForm() {
+    for (HWND control : controls_) {
+        if (control != nullptr) {
+            Accessibility().Annotate(control, AccessibleProperty::Name, u"");
+            Accessibility().Annotate(control, AccessibleProperty::Description, u"");
+        }
+    }
     if (handle_ != nullptr)
         DestroyWindow(handle_);
     if (icon_ != nullptr)
@@ -136,7 +143,11 @@ TForm::~TForm() {
 
 void TForm::CreateControls(int dpi) {
     const WindowLayout layout = LayOutWindow(definition_, dpi, GdiTextMeasures());
-    for (std::size_t i = 0; i < definition_.Controls.size(); ++i) {
+    // The platform names an entry field after the static text right before it, and the dialog
+    // manager walks the tab stops in the same order: each label goes right before its field, and
+    // the tab stops in tab order.
+    controls_.assign(definition_.Controls.size(), nullptr);
+    for (const std::size_t i : ChildWindowOrder(definition_)) {
         const ControlDefinition& control = definition_.Controls[i];
         const ControlClass controlClass = ClassOf(control.Kind);
         DWORD style = WS_CHILD | WS_VISIBLE | controlClass.Style;
@@ -147,7 +158,7 @@ void TForm::CreateControls(int dpi) {
         HWND window = CreateChecked(controlClass.ExStyle, controlClass.Name, ToWide(control.Text),
                                     style, layout.Controls[i].Bounds, handle_,
                                     reinterpret_cast<HMENU>(ControlId(i)), nullptr);
-        controls_.push_back(window);
+        controls_[i] = window;
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout.Controls[i].Font)),
                      FALSE);
         if (control.TextColor)
@@ -157,19 +168,13 @@ void TForm::CreateControls(int dpi) {
             SendMessageW(window, EM_SETLIMITTEXT, 0, 0);  // no limit of the field's own
         if (control.Kind == ControlKind::Button)
             InstallButtonKeys(window);
+        // The focus comes back to the control that had it last, however it left.
+        if (control.TabOrder >= 0 &&
+            !SetWindowSubclass(window, FocusRecorderProc, 0, reinterpret_cast<DWORD_PTR>(this)))
+            throw Exception(LastSystemErrorMessage());
+        // Named also where the platform reads no label before a control.
+        Accessibility().Annotate(window, AccessibleProperty::Name, control.AccessibleName);
     }
-
-    // The dialog manager walks the tab stops in window order: put them in tab order.
-    std::vector<std::size_t> tabStops;
-    for (std::size_t i = 0; i < definition_.Controls.size(); ++i)
-        if (definition_.Controls[i].TabOrder >= 0)
-            tabStops.push_back(i);
-    std::stable_sort(tabStops.begin(), tabStops.end(), [&](std::size_t a, std::size_t b) {
-        return definition_.Controls[a].TabOrder < definition_.Controls[b].TabOrder;
-    });
-    for (std::size_t i : tabStops)
-        SetWindowPos(controls_[i], HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     SetClientSize(layout.ClientSize);
 }
@@ -195,16 +200,37 @@ void TForm::SetClientSize(Size size) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HWND TForm::FindControl(std::string_view name) const {
-    for (std::size_t i = 0; i < definition_.Controls.size(); ++i)
-        if (definition_.Controls[i].Name == name)
-            return controls_[i];
+namespace {
+
+std::size_t IndexOfControl(const FormDefinition& definition, std::string_view name) {
+    for (std::size_t i = 0; i < definition.Controls.size(); ++i)
+        if (definition.Controls[i].Name == name)
+            return i;
     throw Exception(u"Control " + std::u16string(name.begin(), name.end()) +
                     u" not found in the form definition");
 }
 
+}  // namespace
+
+HWND TForm::FindControl(std::string_view name) const {
+    return controls_[IndexOfControl(definition_, name)];
+}
+
+std::u16string TForm::AccessibleNameOf(std::string_view name) const {
+    return definition_.Controls[IndexOfControl(definition_, name)].AccessibleName;
+}
+
 void TForm::SetOnClick(HWND button, std::function<void(HWND sender)> handler) {
     clickHandlers_[button] = std::move(handler);
+}
+
+void TForm::SetOnChange(HWND field, std::function<void(HWND sender)> handler) {
+    changeHandlers_[field] = std::move(handler);
+}
+
+AccessibilityServices& TForm::Accessibility() const {
+    static AccessibilityServices none;
+    return owner_ != nullptr && owner_->Accessibility ? *owner_->Accessibility : none;
 }
 
 void TForm::Show(int showCommand) {
@@ -241,6 +267,10 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 const auto handler = clickHandlers_.find(reinterpret_cast<HWND>(lParam));
                 if (handler != clickHandlers_.end())
                     handler->second(reinterpret_cast<HWND>(lParam));
+            } else if (HIWORD(wParam) == EN_CHANGE) {
+                const auto handler = changeHandlers_.find(reinterpret_cast<HWND>(lParam));
+                if (handler != changeHandlers_.end())
+                    handler->second(reinterpret_cast<HWND>(lParam));
             }
             return 0;
 
@@ -256,13 +286,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
 
         case WM_ACTIVATE:
-            if (LOWORD(wParam) == WA_INACTIVE) {
-                const HWND focused = GetFocus();
-                if (focused != nullptr && IsChild(handle_, focused))
-                    lastFocus_ = focused;
-            } else if (!HIWORD(wParam)) {
+            if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam))
                 RestoreFocus();
-            }
             return 0;
 
         case WM_SETFOCUS:
@@ -283,6 +308,17 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
+}
+
+// Every focus change among the controls is recorded as it happens: by the time the window is
+// deactivated, minimized or covered by a box, the focus may already have left it.
+LRESULT CALLBACK TForm::FocusRecorderProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR subclassId, DWORD_PTR form) {
+    if (message == WM_SETFOCUS)
+        reinterpret_cast<TForm*>(form)->lastFocus_ = control;
+    else if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(control, FocusRecorderProc, subclassId);
+    return DefSubclassProc(control, message, wParam, lParam);
 }
 
 LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

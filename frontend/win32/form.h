@@ -1,19 +1,21 @@
 // A top-level window built from its form definition: the frame and title-bar buttons, the
-// controls with their fonts and layout for the screen's density, the window icon, the labels'
-// colour, the focus it remembers, and its placement at the first show. A form class adds the
-// fields that name its controls and its click handlers.
+// controls with their fonts and layout for the screen's density and their names for screen
+// readers, the window icon, the labels' colour, the focus it remembers, and its placement at the
+// first show. A form class adds the fields that name its controls and its handlers.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include <pendulix/rules/form_definition.h>
 
+#include "accessibility.h"
 #include "fonts.h"
 
 namespace pendulix {
@@ -41,11 +43,23 @@ class TForm {
     // The control of the definition named `name`; throws when there is none.
     HWND FindControl(std::string_view name) const;
 
+    // What screen readers call the control of the definition named `name`; throws when there is
+    // none.
+    std::u16string AccessibleNameOf(std::string_view name) const;
+
     // Makes `handler` the click handler of `button`; it gets the button as its sender.
     void SetOnClick(HWND button, std::function<void(HWND sender)> handler);
 
+    // Makes `handler` what runs whenever the text of the entry field `field` changes.
+    void SetOnChange(HWND field, std::function<void(HWND sender)> handler);
+
+    // The services for assistive technology of the application, or of a system without any.
+    AccessibilityServices& Accessibility() const;
+
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK FocusRecorderProc(HWND control, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR subclassId, DWORD_PTR form);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void CreateControls(int dpi);
@@ -60,6 +74,7 @@ class TForm {
     std::vector<std::pair<FontDefinition, UniqueFont>> fonts_;
     std::map<HWND, COLORREF> textColours_;
     std::map<HWND, std::function<void(HWND)>> clickHandlers_;
+    std::map<HWND, std::function<void(HWND)>> changeHandlers_;
     HICON icon_ = nullptr;
     HWND lastFocus_ = nullptr;
     bool placed_ = false;

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <pendulix/rules/result_announcement.h>
+
 #include "form.h"
 
 namespace pendulix {
@@ -25,8 +27,12 @@ class TForm17 : public TForm {
     HWND Edit4;
     HWND Button1;
 
-    // Writes B × C ÷ A into Edit4. A failure leaves as an exception and Edit4 unchanged.
+    // Writes B × C ÷ A into Edit4, and describes it on Button1 for screen readers. A failure
+    // leaves as an exception and Edit4 unchanged.
     void Button1Click(HWND sender);
+
+  private:
+    ResultAnnouncement announcement_;
 };
 
 // The main window, once the application has created it.

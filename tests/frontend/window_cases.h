@@ -11,7 +11,7 @@ namespace window_cases {
 inline constexpr std::string_view ForeignFailureWhat = "disco em chamas: n\xC3\xA3o \xE2\x82\xAC";
 inline constexpr std::u16string_view ForeignFailureShown = u"disco em chamas: n\u00E3o \u20AC";
 
-enum class Key { Enter, KeypadEnter, Space, Escape, Up, Left, Down, Right };
+enum class Key { Enter, KeypadEnter, Space, Escape, Up, Left, Down, Right, C };
 
 struct Modifiers {
     bool Shift = false;
@@ -20,13 +20,15 @@ struct Modifiers {
 };
 
 // A key pressed while Button1 has the focus, with 4, 1500 and 3000 in the fields: whether it
-// calculates, and which control has the focus afterwards.
+// calculates, which control has the focus afterwards, and whether it puts the result on the
+// clipboard (any other key leaves the clipboard as it was).
 struct ButtonKeyCase {
     const char* Name;
     window_cases::Key Key;
     window_cases::Modifiers Modifiers;
     bool Calculates;
     const char* FocusAfter;
+    bool CopiesResult = false;
 };
 
 inline constexpr ButtonKeyCase ButtonKeyCases[] = {
@@ -42,6 +44,8 @@ inline constexpr ButtonKeyCase ButtonKeyCases[] = {
     {"Down wraps", Key::Down, {}, false, "Edit1"},
     {"Right wraps", Key::Right, {}, false, "Edit1"},
     {"Alt+Down", Key::Down, {.Alt = true}, false, "Button1"},
+    {"Ctrl+C", Key::C, {.Ctrl = true}, false, "Button1", true},
+    {"C alone", Key::C, {}, false, "Button1"},
 };
 
 // The result of 4, 1500 and 3000 with '.' and ','.

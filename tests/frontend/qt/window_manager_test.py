@@ -16,24 +16,13 @@ import sys
 import time
 
 from x_display import (Checks, client_geometry, close_and_wait_for_exit, find_window, keys,
-                       property_values, run, screen_size, screenshot, type_text)
+                       property_values, run, screen_size, screenshot, start_window_manager,
+                       type_text)
 
 CAPTION = "Movalquin - Pendulix"
 # With the title-bar layout of openbox-rc.xml (icon, caption, iconify, maximize, close) in openbox's
 # default theme, the maximize button's centre lies this far left of the frame's right edge.
 MAXIMIZE_BUTTON_FROM_RIGHT = 28
-
-
-def start_window_manager(rc_file: str) -> subprocess.Popen:
-    manager = subprocess.Popen(["openbox", "--sm-disable", "--config-file", rc_file],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + 10
-    while time.monotonic() < deadline:
-        if "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"):
-            return manager
-        time.sleep(0.1)
-    manager.kill()
-    raise RuntimeError("openbox did not start")
 
 
 def frame_extents(window: int, deadline: float) -> tuple[int, int, int, int] | None:

@@ -1,4 +1,5 @@
 // The main window and the application frame, driven as a user would, on the offscreen platform.
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -102,6 +103,8 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> QtKeyOf(window_cases::Key key,
             return {Qt::Key_Down, modifiers};
         case window_cases::Key::Right:
             return {Qt::Key_Right, modifiers};
+        case window_cases::Key::C:
+            return {Qt::Key_C, modifiers};
     }
     return {Qt::Key_unknown, modifiers};
 }
@@ -373,11 +376,33 @@ class WindowTest : public FormFixture {
         ShowForm();
         Fill("4", "1500", "3000");
         form->Button1->setFocus(Qt::TabFocusReason);
+        // A result to copy, shown before the key, and the user's own text on the clipboard.
+        const QString shown = QStringLiteral("2,250,000.00");
+        form->Edit4->setText(shown);
+        QGuiApplication::clipboard()->setText(QStringLiteral("the user's own"));
         const auto [key, modifiers] = QtKeyOf(c.Key, c.Modifiers);
         QTest::keyClick(form->Button1, key, modifiers);
-        QCOMPARE(form->Edit4->text(), c.Calculates ? Q(window_cases::ButtonKeyResult) : QString());
+        QCOMPARE(form->Edit4->text(), c.Calculates ? Q(window_cases::ButtonKeyResult) : shown);
         QCOMPARE(Focused()->objectName(), QString::fromLatin1(c.FocusAfter));
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 c.CopiesResult ? shown : QStringLiteral("the user's own"));
         QVERIFY(form->isVisible());
+    }
+
+    // Before the first result there is nothing to copy, and the clipboard keeps the user's text;
+    // in an entry field Ctrl+C copies the field's selection, as anywhere else.
+    void ctrlCCopiesNoEmptyResultAndStaysTheFieldsOwn() {
+        ShowForm();
+        Fill("4", "1500", "3000");
+        QGuiApplication::clipboard()->setText(QStringLiteral("the user's own"));
+        form->Button1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Button1, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("the user's own"));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        form->Edit2->setFocus(Qt::TabFocusReason);
+        QCOMPARE(form->Edit2->selectedText(), QStringLiteral("1500"));
+        QTest::keyClick(form->Edit2, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1500"));
     }
 
     void enterAndEscapeInFieldsDoNothing() {

@@ -12,6 +12,19 @@ def run(*args: str, timeout: float = 10) -> str:
                           timeout=timeout).stdout
 
 
+def start_window_manager(rc_file: str) -> subprocess.Popen:
+    """Starts openbox with the settings in rc_file and waits until it manages the screen."""
+    manager = subprocess.Popen(["openbox", "--sm-disable", "--config-file", rc_file],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        if "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"):
+            return manager
+        time.sleep(0.1)
+    manager.kill()
+    raise RuntimeError("openbox did not start")
+
+
 def find_window(name_pattern: str, deadline: float) -> int | None:
     while time.monotonic() < deadline:
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name_pattern],

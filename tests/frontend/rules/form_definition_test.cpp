@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <pendulix/rules/form_definition.h>
 
@@ -70,4 +71,67 @@ TEST(Form17Definition, HoldsTheWindowAndItsControls) {
         EXPECT_EQ(control.Enabled, e.enabled);
         EXPECT_EQ(control.TabOrder, e.tabOrder);
     }
+
+    // What a screen reader calls each control: a field as its label reads, the spacing kept, the
+    // button by its caption; and the field each label names.
+    const struct {
+        std::u16string accessibleName;
+        std::string labelFor;
+    } names[] = {
+        {u"Primeiro Valor", "Edit1"},
+        {u"Segundo  Valor", "Edit2"},
+        {u"Terceiro  Valor", "Edit3"},
+        {u"X", "Edit4"},
+        {u"Primeiro Valor", ""},
+        {u"Segundo  Valor", ""},
+        {u"Terceiro  Valor", ""},
+        {u"X", ""},
+        {u"Calcular", ""},
+    };
+    ASSERT_EQ(form.Controls.size(), std::size(names));
+    for (std::size_t i = 0; i < form.Controls.size(); ++i) {
+        SCOPED_TRACE(form.Controls[i].Name);
+        EXPECT_EQ(form.Controls[i].AccessibleName, names[i].accessibleName);
+        EXPECT_EQ(form.Controls[i].LabelFor, names[i].labelFor);
+    }
+}
+
+std::vector<std::string> NamesInChildWindowOrder(const FormDefinition& form) {
+    std::vector<std::string> names;
+    for (const std::size_t i : ChildWindowOrder(form))
+        names.push_back(form.Controls[i].Name);
+    return names;
+}
+
+// Each label right before the field it names, and the tab stops in tab order.
+TEST(ChildWindowOrder, PutsEachLabelRightBeforeItsControlAndTheTabStopsInTabOrder) {
+    EXPECT_EQ(NamesInChildWindowOrder(Form17Definition),
+              (std::vector<std::string>{"Label1", "Edit1", "Label2", "Edit2", "Label3", "Edit3",
+                                        "Label4", "Edit4", "Button1"}));
+
+    // Definition order differs from tab order; one label names nothing, one control has no tab
+    // stop, and one field has two labels.
+    const auto control = [](const char* name, ControlKind kind, int tabOrder,
+                            const char* labelFor = "") {
+        ControlDefinition c;
+        c.Name = name;
+        c.Kind = kind;
+        c.TabOrder = tabOrder;
+        c.LabelFor = labelFor;
+        return c;
+    };
+    FormDefinition form;
+    form.Controls = {
+        control("Note", ControlKind::Label, -1),
+        control("LabelB", ControlKind::Label, -1, "EditB"),
+        control("EditB", ControlKind::Edit, 1),
+        control("Shown", ControlKind::Edit, -1),
+        control("LabelA", ControlKind::Label, -1, "EditA"),
+        control("UnitA", ControlKind::Label, -1, "EditA"),
+        control("EditA", ControlKind::Edit, 0),
+        control("LabelShown", ControlKind::Label, -1, "Shown"),
+    };
+    EXPECT_EQ(NamesInChildWindowOrder(form),
+              (std::vector<std::string>{"LabelA", "UnitA", "EditA", "LabelB", "EditB", "LabelShown",
+                                        "Shown", "Note"}));
 }

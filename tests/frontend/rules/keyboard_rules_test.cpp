@@ -8,7 +8,7 @@
 
 using namespace pendulix;
 
-TEST(ActionOfKeyOnButton, EnterClicksOnlyAloneAndArrowsMoveTheFocus) {
+TEST(ActionOfKeyOnButton, EnterClicksOnlyAloneArrowsMoveTheFocusAndCtrlCCopies) {
     const KeyModifiers none{}, shift{.Shift = true}, ctrl{.Ctrl = true}, alt{.Alt = true};
     struct Case {
         const char* name;
@@ -29,6 +29,16 @@ TEST(ActionOfKeyOnButton, EnterClicksOnlyAloneAndArrowsMoveTheFocus) {
         {"Shift+Down still moves", ButtonKey::Down, shift, ButtonKeyAction::FocusNext},
         {"Alt+Down belongs to the system", ButtonKey::Down, alt, ButtonKeyAction::Swallow},
         {"Alt+Left", ButtonKey::Left, alt, ButtonKeyAction::Swallow},
+        {"Ctrl+C copies the result", ButtonKey::C, ctrl, ButtonKeyAction::CopyResult},
+        {"C alone is not the button's", ButtonKey::C, none, ButtonKeyAction::PassOn},
+        {"Ctrl+Shift+C is another shortcut",
+         ButtonKey::C,
+         {.Shift = true, .Ctrl = true},
+         ButtonKeyAction::PassOn},
+        {"Ctrl+Alt+C may be AltGr+C, typing a character",
+         ButtonKey::C,
+         {.Ctrl = true, .Alt = true},
+         ButtonKeyAction::PassOn},
         {"Escape and the rest are not the button's", ButtonKey::Other, none,
          ButtonKeyAction::PassOn},
     };

@@ -6,13 +6,22 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <map>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <pendulix/current_number_separators.h>
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/application_frame.h>
+#include <pendulix/rules/form_definition.h>
+#include <pendulix/utf8.h>
 
+#include "accessibility.h"
 #include "box_watcher.h"
+#include "control_ids.h"
 #include "control_text.h"
 #include "unit17.h"
 #include "window_cases.h"
@@ -200,6 +209,126 @@ TEST(SettingsChange, ABroadcastMakesTheNextCalculationUseTheNewMark) {
     EXPECT_EQ(before, u'.') << "changed only by the broadcast";
     EXPECT_EQ(after, u',');
     EXPECT_EQ(CurrentNumberSeparators().DecimalMark, static_cast<char16_t>(saved[0]));
+}
+
+// What a form asks of the services for assistive technology, in order. Wine's own services answer
+// no queries, so the calls themselves are what the test reads.
+class RecordingServices : public AccessibilityServices {
+  public:
+    struct Call {
+        std::string What;  // "name", "description" or "notification"
+        HWND Control;
+        std::u16string Text;
+        friend bool operator==(const Call&, const Call&) = default;
+    };
+
+    void Annotate(HWND control, AccessibleProperty property, std::u16string_view text) override {
+        Calls.push_back({property == AccessibleProperty::Name ? "name" : "description", control,
+                         std::u16string(text)});
+    }
+    void Notify(HWND control, std::u16string_view text) override {
+        Calls.push_back({"notification", control, std::u16string(text)});
+    }
+
+    std::vector<Call> Calls;
+};
+
+void PrintTo(const RecordingServices::Call& call, std::ostream* out) {
+    *out << call.What << " of " << call.Control << ": \"" << Utf16ToUtf8(call.Text) << "\"";
+}
+
+// The description changes the system announces from this process, as the controls they concern.
+class DescriptionChanges {
+  public:
+    DescriptionChanges()
+        : hook_(SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE,
+                                nullptr, Record, GetCurrentProcessId(), GetCurrentThreadId(),
+                                WINEVENT_OUTOFCONTEXT)) {
+        seen_.clear();
+    }
+    ~DescriptionChanges() { UnhookWinEvent(hook_); }
+
+    // The events so far; those not yet delivered come with this thread's messages.
+    std::vector<HWND> Seen() {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+        return std::exchange(seen_, {});
+    }
+
+  private:
+    static void CALLBACK Record(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
+                                DWORD) {
+        if (object == OBJID_CLIENT && child == CHILDID_SELF)
+            seen_.push_back(window);
+    }
+
+    static inline std::vector<HWND> seen_;
+    HWINEVENTHOOK hook_;
+};
+
+class AccessibleForm : public testing::Test {
+  protected:
+    void SetUp() override {
+        auto services = std::make_unique<RecordingServices>();
+        services_ = services.get();
+        application_.Accessibility = std::move(services);
+        application_.MainFormOnTaskBar = true;
+        application_.CreateForm(form_);
+        ASSERT_NE(form_, nullptr);
+    }
+
+    TApplication application_;
+    RecordingServices* services_ = nullptr;
+    TForm17* form_ = nullptr;
+};
+
+// Every control is named from the form's table: a field as its label reads, the button by its
+// caption.
+TEST_F(AccessibleForm, EveryControlIsNamedFromTheFormsTable) {
+    std::map<HWND, std::u16string> expected, named;
+    for (std::size_t i = 0; i < Form17Definition.Controls.size(); ++i)
+        expected[GetDlgItem(form_->Handle(), ControlId(i))] =
+            Form17Definition.Controls[i].AccessibleName;
+    for (const RecordingServices::Call& call : services_->Calls)
+        if (call.What == "name")
+            named[call.Control] = call.Text;
+    EXPECT_EQ(named, expected);
+    EXPECT_EQ(named[form_->Edit2], u"Segundo  Valor");
+    EXPECT_EQ(named[form_->Button1], u"Calcular");
+}
+
+// Each calculation is described on the button and announced, the same result again too; an
+// entry's change takes the description away, once; a failure announces nothing of its own.
+TEST_F(AccessibleForm, TheResultIsDescribedOnTheButtonUntilAnEntryChanges) {
+    using Call = RecordingServices::Call;
+    const HWND button = form_->Button1;
+    SetWindowTextW(form_->Edit1, L"4");
+    SetWindowTextW(form_->Edit2, L"1500");
+    SetWindowTextW(form_->Edit3, L"3000");
+    services_->Calls.clear();
+    DescriptionChanges changes;
+
+    Click(button);
+    Click(button);
+    const Call described{"description", button, u"X = 1,125,000.00"};
+    const Call announced{"notification", button, u"X = 1,125,000.00"};
+    EXPECT_EQ(services_->Calls, (std::vector<Call>{described, announced, described, announced}));
+    EXPECT_EQ(changes.Seen(), (std::vector<HWND>{button, button}));
+
+    services_->Calls.clear();
+    SetWindowTextW(form_->Edit2, L"1501");
+    SetWindowTextW(form_->Edit3, L"3001");
+    EXPECT_EQ(services_->Calls, (std::vector<Call>{{"description", button, u""}}));
+    EXPECT_EQ(changes.Seen(), std::vector<HWND>{button});
+
+    services_->Calls.clear();
+    SetWindowTextW(form_->Edit1, L"0");
+    BoxWatcher watcher;
+    Click(button);
+    EXPECT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(services_->Calls, std::vector<Call>{}) << "the box is the system's own";
+    EXPECT_EQ(ControlText(form_->Edit4), u"1,125,000.00");
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds = 10000) {
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
+        // What the program sends the driver's windows is answered meanwhile: taking the clipboard
+        // over, the program tells its owner, a window of the driver's, and waits for the answer.
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
@@ -420,7 +425,46 @@ void PressCase(window_cases::Key key, window_cases::Modifiers held) {
             return Press(VK_DOWN, modifiers);
         case window_cases::Key::Right:
             return Press(VK_RIGHT, modifiers);
+        case window_cases::Key::C:
+            return Press('C', modifiers);
     }
+}
+
+// ---- The clipboard, as another program reads and writes it --------------------------------
+
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return L"(the clipboard cannot be opened)";
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+void PutOnClipboard(const std::wstring& text) {
+    const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::memcpy(GlobalLock(data), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(data);
+    // The clipboard takes data only from a window that owns it.
+    static const HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    Check(OpenClipboard(owner) && EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, data) &&
+              CloseClipboard(),
+          "\"" + Narrow(text) + "\" put on the clipboard");
+}
+
+// What the user had on the clipboard before pressing a key that should not copy.
+const std::wstring UsersClipboard = L"the user's own";
+
+// Waits until the clipboard holds `expected`.
+void CheckClipboard(std::wstring_view expected, const std::string& what) {
+    WaitFor([&] { return ClipboardText() == expected; }, 5000);
+    const std::wstring text = ClipboardText();
+    Check(text == expected, what + ": the clipboard holds \"" + Narrow(text) + "\", not \"" +
+                                Narrow(expected) + "\"");
 }
 
 // The keys on Button1, the rows the Qt window's test drives too. Each starts from a click on the
@@ -436,6 +480,7 @@ void CheckButtonKeys(const Window& window) {
         ExpectText(window["Edit4"], result, name + ", the click before it");
         CheckFocus(window, "Button1", name + ", the click before it");
         ClearResult(window);
+        PutOnClipboard(UsersClipboard);
         PressCase(c.Key, c.Modifiers);
         if (c.Calculates)
             ExpectText(window["Edit4"], result, name);
@@ -450,6 +495,8 @@ void CheckButtonKeys(const Window& window) {
         CheckFocus(window, NextInTabCycle(c.FocusAfter), name + ", then Tab");
         if (!c.Calculates)
             CheckText(window["Edit4"], NoResult, name);
+        // What the result field showed, here the driver's mark.
+        CheckClipboard(c.CopiesResult ? NoResult : UsersClipboard, name);
         Check(IsWindowVisible(window.Form), name + " leaves the window open");
     }
 }
@@ -495,6 +542,71 @@ void CheckKeyboard(const Window& window) {
               ".." + std::to_string(end));
     ClickCentre(window["Button1"]);
     ExpectText(window["Edit4"], L"2,250,000.00", "a click on Button1 with A = 2");
+}
+
+// Each label comes right before the field it names in the window's child order, which is how
+// the platform names a field that has no caption of its own; the tab cycle stays as it was.
+void CheckChildOrder(const Window& window) {
+    Step("the child windows' order");
+    std::vector<std::string> order;
+    for (HWND child = GetWindow(window.Form, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT))
+        order.push_back(GetDlgCtrlID(child) >= FirstControlId
+                            ? Form17Definition.Controls[GetDlgCtrlID(child) - FirstControlId].Name
+                            : "another window");
+    const std::vector<std::string> expected = {"Label1", "Edit1",  "Label2", "Edit2",  "Label3",
+                                               "Edit3",  "Label4", "Edit4",  "Button1"};
+    std::string shown;
+    for (const std::string& name : order)
+        shown += " " + name;
+    Check(order == expected, "the child windows are in the order" + shown);
+    for (const auto& [field, label] : {std::pair("Edit1", "Label1"),
+                                       {"Edit2", "Label2"},
+                                       {"Edit3", "Label3"},
+                                       {"Edit4", "Label4"}})
+        Check(GetWindow(window[field], GW_HWNDPREV) == window[label],
+              std::string(label) + " comes right before " + field);
+}
+
+// Before any result, Ctrl+C on Button1 has nothing to copy and leaves the clipboard alone. Starts
+// and ends with the focus in Edit1.
+void CheckNothingToCopyYet(const Window& window) {
+    Step("Ctrl+C on Button1 before any result");
+    Press(VK_TAB, {VK_SHIFT});
+    CheckFocus(window, "Button1", "Shift+Tab from Edit1");
+    PutOnClipboard(UsersClipboard);
+    Press('C', {VK_CONTROL});
+    Press(VK_TAB);
+    CheckFocus(window, "Edit1", "Tab from Button1");
+    CheckClipboard(UsersClipboard, "Ctrl+C on Button1 before any result");
+}
+
+// Ctrl+C on Button1 puts the result on the clipboard, for another program to paste. Starts and
+// ends with the focus on Button1.
+void CheckResultCopied(const Window& window, std::wstring_view result) {
+    Step("Ctrl+C on Button1");
+    PutOnClipboard(UsersClipboard);
+    Press('C', {VK_CONTROL});
+    CheckClipboard(result, "Ctrl+C on Button1");
+    CheckFocus(window, "Button1", "Ctrl+C on Button1");
+}
+
+// The window minimized and restored, as from its title bar and its taskbar button, gives the focus
+// back to the control that had it: Edit2, reached with Tab from Edit1, which Down on Button1
+// reaches. Starts with the focus on Button1.
+void CheckFocusComesBackAfterMinimize(const Window& window, const std::string& when) {
+    Step("minimized and restored " + when);
+    CheckFocus(window, "Button1", "before minimizing " + when);
+    Press(VK_DOWN);
+    Press(VK_TAB);
+    CheckFocus(window, "Edit2", "Down and Tab from Button1 " + when);
+    PostMessageW(window.Form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Check(WaitFor([&] { return IsIconic(window.Form) != FALSE; }, 5000),
+          "the window minimizes " + when);
+    PostMessageW(window.Form, WM_SYSCOMMAND, SC_RESTORE, 0);
+    Check(WaitFor([&] { return !IsIconic(window.Form); }, 5000), "the window restores " + when);
+    SetForegroundWindow(window.Form);
+    CheckFocus(window, "Edit2", "minimized and restored " + when);
 }
 
 // Clicks Button1 and expects exactly one error box with `text`; returns with the box closed by
@@ -864,6 +976,8 @@ int Run(const std::wstring& program, int dpi) {
     CheckLayout(window, dpi);
     CheckFrame(window);
     CheckControlLooks(window, dpi);
+    CheckChildOrder(window);
+    CheckNothingToCopyYet(window);
 
     Step("typing 4, 1500 and 3000");
     SetForegroundWindow(window.Form);
@@ -877,11 +991,15 @@ int Run(const std::wstring& program, int dpi) {
     ExpectText(window["Edit4"], L"1,125,000.00", "4, 1500 and 3000 calculated");
     CheckFocus(window, "Button1", "a click on Button1");
     Screenshot("window-" + std::to_string(dpi) + "dpi");
+    CheckResultCopied(window, L"1,125,000.00");
+    CheckFocusComesBackAfterMinimize(window, "after a calculation");
 
     CheckKeyboard(window);
     CheckErrors(window, process.Id(), dpi);
     CheckWideResult(window);
     CheckEachFailure(window, process.Id());
+    CheckFocusComesBackAfterMinimize(window, "after an error box");
+    Screenshot("restored-" + std::to_string(dpi) + "dpi");
 
     Step("closing the window");
     CloseAndExpectExitCodeZero(process, window.Form, "closed");

@@ -3,6 +3,7 @@
 // front ends build the same window from the one definition.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ struct ControlDefinition {
     std::optional<Rgb> TextColor;        // otherwise the system's window-text colour
     bool Enabled = true;
     int TabOrder = -1;  // -1: no tab stop (labels)
+    // What a screen reader calls the control: a field is named like its label, a label or the
+    // button by its caption.
+    std::u16string AccessibleName;
+    std::string LabelFor;  // a label's: the control it names; empty for one that names nothing
 };
 
 enum BorderIcon : unsigned {
@@ -57,5 +62,12 @@ struct FormDefinition {
 
 // The main window's definition.
 extern const FormDefinition Form17Definition;
+
+// The indexes of `form`'s controls in the order of a platform that names an entry field after
+// the static text right before it, and walks the tab stops in the same order: the controls with a
+// tab order in that order, then the others, each right after the labels that name it; the labels
+// that name nothing come last, where they precede no control. For Form17: Label1, Edit1, Label2,
+// Edit2, Label3, Edit3, Label4, Edit4, Button1.
+std::vector<std::size_t> ChildWindowOrder(const FormDefinition& form);
 
 }  // namespace pendulix

@@ -7,7 +7,7 @@
 
 namespace pendulix {
 
-enum class ButtonKey { Enter, Space, Left, Up, Right, Down, Other };
+enum class ButtonKey { Enter, Space, Left, Up, Right, Down, C, Other };
 
 struct KeyModifiers {
     bool Shift = false;
@@ -20,16 +20,19 @@ enum class ButtonKeyAction {
     FocusPrevious,  // the focus goes to the previous control in tab order
     FocusNext,      // ... to the next one, wrapping
     Swallow,        // nothing happens, and the key goes no further
+    CopyResult,     // the result field's text goes to the clipboard; while the field is empty
+                    // there is nothing to copy, and the clipboard keeps what it holds
     PassOn,         // the platform handles it (Space: the button's own press-and-release click)
 };
 
 // While the button has the focus: Enter with no Shift, Ctrl or Alt clicks it, and with any of
 // them does nothing; Left and Up move the focus back, Right and Down forward, unless Alt is held
-// (then the arrows belong to the system). There is no default or cancel button, so nothing else
-// is the button's business.
+// (then the arrows belong to the system); Ctrl+C alone copies the result, which the user can
+// neither select nor focus where it is shown. There is no default or cancel button, so nothing
+// else is the button's business.
 //   ActionOfKeyOnButton(Enter, {}) -> Click     ActionOfKeyOnButton(Enter, {.Ctrl = true}) ->
 //   Swallow ActionOfKeyOnButton(Up, {}) -> FocusPrevious     ActionOfKeyOnButton(Down, {.Alt =
-//   true}) -> Swallow
+//   true}) -> Swallow     ActionOfKeyOnButton(C, {.Ctrl = true}) -> CopyResult
 ButtonKeyAction ActionOfKeyOnButton(ButtonKey key, KeyModifiers modifiers);
 
 // The control that Tab (forward) or Shift+Tab reaches from `from` among `controls`, listed in tab

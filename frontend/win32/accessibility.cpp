@@ -1,0 +1,127 @@
+#include "accessibility.h"
+
+// The identifiers of the annotation services and properties, defined here, where they are used:
+// the library that would define them belongs to a DLL the program does not load by itself.
+#include <initguid.h>
+#include <oleacc.h>
+
+#include <string>
+
+#include "wide_text.h"
+
+namespace pendulix {
+
+namespace {
+
+// UI Automation's functions and types as its header for Windows 10 declares them; resolved at run
+// time.
+struct IRawElementProviderSimple;
+enum NotificationKind { NotificationKind_ActionCompleted = 2 };
+enum NotificationProcessing { NotificationProcessing_ImportantMostRecent = 1 };
+using ClientsAreListening = BOOL(WINAPI*)();
+using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
+using RaiseNotificationEvent = HRESULT(WINAPI*)(IRawElementProviderSimple*, NotificationKind,
+                                                NotificationProcessing, BSTR, BSTR);
+using AllocString = BSTR(WINAPI*)(const OLECHAR*);
+using FreeString = void(WINAPI*)(BSTR);
+
+template <class Function>
+Function Resolve(HMODULE module, const char* name) {
+    return module != nullptr ? reinterpret_cast<Function>(
+                                   reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
+                             : nullptr;
+}
+
+class SystemServices : public AccessibilityServices {
+  public:
+    SystemServices() {
+        comInitialised_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_IAccPropServices, reinterpret_cast<void**>(&annotations_))))
+            annotations_ = nullptr;
+    }
+    ~SystemServices() override {
+        if (annotations_ != nullptr)
+            annotations_->Release();
+        for (HMODULE module : {automation_, strings_})
+            if (module != nullptr)
+                FreeLibrary(module);
+        if (comInitialised_)
+            CoUninitialize();
+    }
+
+    void Annotate(HWND control, AccessibleProperty property, std::u16string_view text) override {
+        if (annotations_ == nullptr)
+            return;
+        const MSAAPROPID& id =
+            property == AccessibleProperty::Name ? PROPID_ACC_NAME : PROPID_ACC_DESCRIPTION;
+        if (text.empty())
+            annotations_->ClearHwndProps(control, OBJID_CLIENT, CHILDID_SELF, &id, 1);
+        else
+            annotations_->SetHwndPropStr(control, OBJID_CLIENT, CHILDID_SELF, id,
+                                         ToWide(text).c_str());
+    }
+
+    void Notify(HWND control, std::u16string_view text) override {
+        LoadAutomation();
+        if (raiseNotification_ == nullptr || !clientsAreListening_())
+            return;
+        IRawElementProviderSimple* provider = nullptr;
+        if (FAILED(hostProvider_(control, &provider)) || provider == nullptr)
+            return;
+        const std::wstring wide = ToWide(text);
+        const BSTR shown = allocString_(wide.c_str());
+        const BSTR activity = allocString_(L"Pendulix.Result");
+        if (shown != nullptr && activity != nullptr)
+            raiseNotification_(provider, NotificationKind_ActionCompleted,
+                               NotificationProcessing_ImportantMostRecent, shown, activity);
+        freeString_(shown);
+        freeString_(activity);
+        reinterpret_cast<IUnknown*>(provider)->Release();
+    }
+
+  private:
+    // Loaded at the first notification, not at start-up: most runs have no one listening.
+    void LoadAutomation() {
+        if (automationLooked_)
+            return;
+        automationLooked_ = true;
+        automation_ = LoadLibraryW(L"uiautomationcore.dll");
+        strings_ = LoadLibraryW(L"oleaut32.dll");
+        clientsAreListening_ = Resolve<ClientsAreListening>(automation_, "UiaClientsAreListening");
+        hostProvider_ = Resolve<HostProviderFromHwnd>(automation_, "UiaHostProviderFromHwnd");
+        raiseNotification_ =
+            Resolve<RaiseNotificationEvent>(automation_, "UiaRaiseNotificationEvent");
+        allocString_ = Resolve<AllocString>(strings_, "SysAllocString");
+        freeString_ = Resolve<FreeString>(strings_, "SysFreeString");
+        if (clientsAreListening_ == nullptr || hostProvider_ == nullptr ||
+            allocString_ == nullptr || freeString_ == nullptr)
+            raiseNotification_ = nullptr;
+    }
+
+    bool comInitialised_ = false;
+    IAccPropServices* annotations_ = nullptr;
+    bool automationLooked_ = false;
+    HMODULE automation_ = nullptr;
+    HMODULE strings_ = nullptr;
+    ClientsAreListening clientsAreListening_ = nullptr;
+    HostProviderFromHwnd hostProvider_ = nullptr;
+    RaiseNotificationEvent raiseNotification_ = nullptr;
+    AllocString allocString_ = nullptr;
+    FreeString freeString_ = nullptr;
+};
+
+}  // namespace
+
+void AccessibilityServices::Describe(HWND control, std::u16string_view description) {
+    Annotate(control, AccessibleProperty::Description, description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+    if (!description.empty())
+        Notify(control, description);
+}
+
+std::unique_ptr<AccessibilityServices> SystemAccessibilityServices() {
+    return std::make_unique<SystemServices>();
+}
+
+}  // namespace pendulix

@@ -1,0 +1,41 @@
+// What a screen reader learns of the window beyond what the Win32 controls tell it themselves: a
+// name for each control set from the form's table, and the result described on the button and
+// announced.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string_view>
+
+namespace pendulix {
+
+enum class AccessibleProperty { Name, Description };
+
+// The system's services for assistive technology. This base class is a system without any: it
+// annotates and notifies nothing.
+class AccessibilityServices {
+  public:
+    virtual ~AccessibilityServices() = default;
+
+    // Sets `property` of `control` to `text`, in place of what the control says itself; an empty
+    // text takes the annotation away.
+    virtual void Annotate(HWND /*control*/, AccessibleProperty /*property*/,
+                          std::u16string_view /*text*/) {}
+
+    // Has assistive technology read `text` out as the result of an action on `control`.
+    virtual void Notify(HWND /*control*/, std::u16string_view /*text*/) {}
+
+    // Gives `control` the description `description`, or none for an empty one, and tells
+    // assistive technology that it changed, even when the text is the one it had: a screen
+    // reader presents such a change on the focused control. A description is also notified.
+    void Describe(HWND control, std::u16string_view description);
+};
+
+// The services this system has, found when the program runs, so that it starts on a system
+// without them: the dynamic annotation of Microsoft Active Accessibility, and notifications of UI
+// Automation (Windows 10 version 1709 and later). The calling thread's component-object system is
+// initialised.
+std::unique_ptr<AccessibilityServices> SystemAccessibilityServices();
+
+}  // namespace pendulix
