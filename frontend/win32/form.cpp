@@ -314,11 +314,15 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // deactivated, minimized or covered by a box, the focus may already have left it.
 LRESULT CALLBACK TForm::FocusRecorderProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
                                           UINT_PTR subclassId, DWORD_PTR form) {
-    if (message == WM_SETFOCUS)
-        reinterpret_cast<TForm*>(form)->lastFocus_ = control;
-    else if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(control, FocusRecorderProc, subclassId);
-    return DefSubclassProc(control, message, wParam, lParam);
+    LRESULT result = 0;
+    TApplication::CallGuarded(control, [&] {
+        if (message == WM_SETFOCUS)
+            reinterpret_cast<TForm*>(form)->lastFocus_ = control;
+        else if (message == WM_NCDESTROY)
+            RemoveWindowSubclass(control, FocusRecorderProc, subclassId);
+        result = DefSubclassProc(control, message, wParam, lParam);
+    });
+    return result;
 }
 
 LRESULT CALLBACK TForm::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
