@@ -52,6 +52,8 @@ ButtonKey KeyOf(int key) {
             return ButtonKey::Down;
         case Qt::Key_C:
             return ButtonKey::C;
+        case Qt::Key_Insert:
+            return ButtonKey::Insert;
         default:
             return ButtonKey::Other;
     }

@@ -14,8 +14,9 @@ ButtonKeyAction ActionOfKeyOnButton(ButtonKey key, KeyModifiers modifiers) {
         case ButtonKey::Down:
             return modifiers.Alt ? ButtonKeyAction::Swallow : ButtonKeyAction::FocusNext;
         case ButtonKey::C:
+        case ButtonKey::Insert:
             // With Alt too it is AltGr on some keyboards, typing a character; with Shift, another
-            // shortcut.
+            // shortcut (Shift+Insert pastes).
             return modifiers.Ctrl && !modifiers.Shift && !modifiers.Alt
                        ? ButtonKeyAction::CopyResult
                        : ButtonKeyAction::PassOn;

@@ -42,6 +42,8 @@ ButtonKey KeyOf(WPARAM virtualKey) {
             return ButtonKey::Down;
         case 'C':
             return ButtonKey::C;
+        case VK_INSERT:
+            return ButtonKey::Insert;
         default:
             return ButtonKey::Other;
     }

@@ -11,7 +11,7 @@ namespace window_cases {
 inline constexpr std::string_view ForeignFailureWhat = "disco em chamas: n\xC3\xA3o \xE2\x82\xAC";
 inline constexpr std::u16string_view ForeignFailureShown = u"disco em chamas: n\u00E3o \u20AC";
 
-enum class Key { Enter, KeypadEnter, Space, Escape, Up, Left, Down, Right, C };
+enum class Key { Enter, KeypadEnter, Space, Escape, Up, Left, Down, Right, C, Insert };
 
 struct Modifiers {
     bool Shift = false;
@@ -46,6 +46,8 @@ inline constexpr ButtonKeyCase ButtonKeyCases[] = {
     {"Alt+Down", Key::Down, {.Alt = true}, false, "Button1"},
     {"Ctrl+C", Key::C, {.Ctrl = true}, false, "Button1", true},
     {"C alone", Key::C, {}, false, "Button1"},
+    {"Ctrl+Insert", Key::Insert, {.Ctrl = true}, false, "Button1", true},
+    {"Shift+Insert", Key::Insert, {.Shift = true}, false, "Button1"},
 };
 
 // The result of 4, 1500 and 3000 with '.' and ','.

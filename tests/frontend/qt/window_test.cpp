@@ -105,6 +105,8 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> QtKeyOf(window_cases::Key key,
             return {Qt::Key_Right, modifiers};
         case window_cases::Key::C:
             return {Qt::Key_C, modifiers};
+        case window_cases::Key::Insert:
+            return {Qt::Key_Insert, modifiers};
     }
     return {Qt::Key_unknown, modifiers};
 }

@@ -8,7 +8,7 @@
 
 using namespace pendulix;
 
-TEST(ActionOfKeyOnButton, EnterClicksOnlyAloneArrowsMoveTheFocusAndCtrlCCopies) {
+TEST(ActionOfKeyOnButton, EnterClicksOnlyAloneArrowsMoveTheFocusAndCtrlCOrCtrlInsertCopies) {
     const KeyModifiers none{}, shift{.Shift = true}, ctrl{.Ctrl = true}, alt{.Alt = true};
     struct Case {
         const char* name;
@@ -38,6 +38,13 @@ TEST(ActionOfKeyOnButton, EnterClicksOnlyAloneArrowsMoveTheFocusAndCtrlCCopies) 
         {"Ctrl+Alt+C may be AltGr+C, typing a character",
          ButtonKey::C,
          {.Ctrl = true, .Alt = true},
+         ButtonKeyAction::PassOn},
+        {"Ctrl+Insert copies the result too", ButtonKey::Insert, ctrl, ButtonKeyAction::CopyResult},
+        {"Insert alone is not the button's", ButtonKey::Insert, none, ButtonKeyAction::PassOn},
+        {"Shift+Insert pastes elsewhere", ButtonKey::Insert, shift, ButtonKeyAction::PassOn},
+        {"Ctrl+Shift+Insert is another shortcut",
+         ButtonKey::Insert,
+         {.Shift = true, .Ctrl = true},
          ButtonKeyAction::PassOn},
         {"Escape and the rest are not the button's", ButtonKey::Other, none,
          ButtonKeyAction::PassOn},

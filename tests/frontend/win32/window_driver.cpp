@@ -427,6 +427,8 @@ void PressCase(window_cases::Key key, window_cases::Modifiers held) {
             return Press(VK_RIGHT, modifiers);
         case window_cases::Key::C:
             return Press('C', modifiers);
+        case window_cases::Key::Insert:
+            return Press(VK_INSERT, modifiers, true);
     }
 }
 

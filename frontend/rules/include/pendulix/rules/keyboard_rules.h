@@ -7,7 +7,7 @@
 
 namespace pendulix {
 
-enum class ButtonKey { Enter, Space, Left, Up, Right, Down, C, Other };
+enum class ButtonKey { Enter, Space, Left, Up, Right, Down, C, Insert, Other };
 
 struct KeyModifiers {
     bool Shift = false;
@@ -27,12 +27,15 @@ enum class ButtonKeyAction {
 
 // While the button has the focus: Enter with no Shift, Ctrl or Alt clicks it, and with any of
 // them does nothing; Left and Up move the focus back, Right and Down forward, unless Alt is held
-// (then the arrows belong to the system); Ctrl+C alone copies the result, which the user can
-// neither select nor focus where it is shown. There is no default or cancel button, so nothing
-// else is the button's business.
-//   ActionOfKeyOnButton(Enter, {}) -> Click     ActionOfKeyOnButton(Enter, {.Ctrl = true}) ->
-//   Swallow ActionOfKeyOnButton(Up, {}) -> FocusPrevious     ActionOfKeyOnButton(Down, {.Alt =
-//   true}) -> Swallow     ActionOfKeyOnButton(C, {.Ctrl = true}) -> CopyResult
+// (then the arrows belong to the system); Ctrl+C or Ctrl+Insert alone copies the result, which the
+// user can neither select nor focus where it is shown. There is no default or cancel button, so
+// nothing else is the button's business.
+//   ActionOfKeyOnButton(Enter, {}) -> Click
+//   ActionOfKeyOnButton(Enter, {.Ctrl = true}) -> Swallow
+//   ActionOfKeyOnButton(Up, {}) -> FocusPrevious
+//   ActionOfKeyOnButton(Down, {.Alt = true}) -> Swallow
+//   ActionOfKeyOnButton(C, {.Ctrl = true}) -> CopyResult
+//   ActionOfKeyOnButton(Insert, {.Ctrl = true}) -> CopyResult
 ButtonKeyAction ActionOfKeyOnButton(ButtonKey key, KeyModifiers modifiers);
 
 // The control that Tab (forward) or Shift+Tab reaches from `from` among `controls`, listed in tab
