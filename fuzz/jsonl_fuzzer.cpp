@@ -1,7 +1,10 @@
 // The JSON Lines loop of pendulix-cli on arbitrary bytes: exactly one answer line per input line,
 // each an object that starts with "ok", and never a crash.
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
+#include <string>
 
 #include "jsonl_protocol.h"
 

@@ -12,7 +12,9 @@ run_packages=(
 )
 test_packages=(
   "${run_packages[@]}"
-  clang libclang-rt-14-dev llvm clang-format
+  # the release's own clang with its sanitizer and fuzzer run-times: unversioned names, which
+  # Debian 12 (clang 14) and Debian 13 (clang 19) both have
+  clang libclang-rt-dev llvm clang-format
   googletest libgtest-dev libbenchmark-dev nlohmann-json3-dev
   mingw-w64 g++-mingw-w64-x86-64-posix wine wine64 icoutils
   locales

@@ -1,6 +1,7 @@
 // Reading the window icon's directory, and which image the window shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
