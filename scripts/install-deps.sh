@@ -22,6 +22,8 @@ test_packages=(
   # the window as a screen reader reads it: a session bus with its accessibility bus, the
   # accessibility client library for Python, and a clipboard reader
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi xclip
+  # and as a screen reader says it: Orca, whose speech the test records itself
+  orca
   # the checks of the Debian package: Debian's own linter, the validators of the desktop entry
   # and the AppStream metadata, man to read the manual pages, and hardening-check
   lintian desktop-file-utils appstream man-db devscripts
