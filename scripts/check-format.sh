@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Fails, naming the files, when a C++ file of the tree differs from what clang-format makes of it
-# with the project's .clang-format. `make format` rewrites them.
+# with the project's .clang-format. `make format` rewrites them. The sources are kept as both
+# Debian 12's clang-format (14) and Debian 13's (19) write them; where the two disagree, the lines
+# stand between "clang-format off" and "clang-format on" markers, with the reason.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v clang-format >/dev/null || { echo "clang-format is missing (scripts/install-deps.sh test)" >&2; exit 1; }

@@ -33,12 +33,15 @@ class Exception : public std::exception {
     std::shared_ptr<const Texts> texts_;
 };
 
+// Formatters of different versions lay out a class inside a macro differently: kept as written.
+// clang-format off
 #define PENDULIX_EXCEPTION_CLASS(Name, Base)                              \
     class Name : public Base {                                            \
       public:                                                             \
         using Base::Base;                                                 \
         const char* ClassName() const noexcept override { return #Name; } \
     }
+// clang-format on
 
 PENDULIX_EXCEPTION_CLASS(EConvertError, Exception);
 PENDULIX_EXCEPTION_CLASS(EAbort, Exception);

@@ -48,8 +48,9 @@ void AnswerProbe(HWND form, int firstId, int count) {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) LRESULT CALLBACK
-    ControlLookHook(int code, WPARAM wParam, LPARAM lParam) {
+extern "C" {
+
+__declspec(dllexport) LRESULT CALLBACK ControlLookHook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION) {
         const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
         if (sent->message == RegisterWindowMessageW(control_look::ProbeMessageName))
@@ -57,3 +58,5 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
+
+}  // extern "C"

@@ -28,6 +28,8 @@ enum MessageBoxFlags : unsigned {
 };
 
 // What a platform's application class supplies to the frame.
+// Formatters of different versions indent a requires-expression differently: kept as written.
+// clang-format off
 template <class TApplication>
 concept ApplicationPlatform = requires(TApplication& application, typename TApplication::Form& form,
                                        std::u16string_view text, std::u16string_view caption,
@@ -50,6 +52,7 @@ concept ApplicationPlatform = requires(TApplication& application, typename TAppl
     // Posts the quit message: the loop ends once the message being handled is done.
     application.Terminate();
 };
+// clang-format on
 
 // The text of the last-resort box for `failure`, an object that is no Exception: its what() read
 // as UTF-8, as the program's own reports and the standard library's ASCII messages give it;
