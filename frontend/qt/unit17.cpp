@@ -46,13 +46,17 @@ TForm17::TForm17(TApplication* /*owner*/)
         TApplication::CallGuarded(Button1, [this] { Button1Click(Button1); });
     });
 
-    // The result is named as its field is; an entry's change takes its description off the button.
+    // The result is named as its field is; an entry's change takes its description off the button,
+    // and what would still be presented of it.
     announcement_ = ResultAnnouncement(Edit4->accessibleName().toStdU16String());
+    PrepareAnnouncements(this);
     for (QLineEdit* entry : {Edit1, Edit2, Edit3})
         QObject::connect(entry, &QLineEdit::textChanged, entry, [this, entry] {
             TApplication::CallGuarded(entry, [this] {
-                if (announcement_.EntryChanged())
+                if (announcement_.EntryChanged()) {
                     Describe(Button1, announcement_.Description());
+                    Announce(Button1, announcement_.Description());
+                }
             });
         });
     // Ctrl+C on the button copies the result, which the user can neither focus nor select.
@@ -70,6 +74,7 @@ void TForm17::Button1Click(QObject* /*sender*/) {
     const std::u16string result = CalculateFourthProportional(textA, textB, textC, separators);
     Edit4->setText(QString::fromStdU16String(result));
     Describe(Button1, announcement_.Calculated(result));
+    Announce(Button1, announcement_.Description());
 }
 
 }  // namespace pendulix

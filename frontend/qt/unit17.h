@@ -28,8 +28,8 @@ class TForm17 : public QWidget {
     QLineEdit* Edit4;
     QPushButton* Button1;
 
-    // Writes B × C ÷ A into Edit4, and describes it on Button1 for screen readers. A failure
-    // leaves as an exception and Edit4 unchanged.
+    // Writes B × C ÷ A into Edit4, describes it on Button1 and announces it to screen readers. A
+    // failure leaves as an exception and Edit4 unchanged.
     void Button1Click(QObject* sender);
 
   private:

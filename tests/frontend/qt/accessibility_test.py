@@ -2,7 +2,7 @@
 """Starts the real program under a window manager with a session accessibility bus and uses it as
 a screen reader does: reads the window's tree through AT-SPI, fills the fields and presses the
 button through it, listens for what a screen reader would present, and copies the result with
-Ctrl+C on the button, reading the clipboard back from another program.
+Ctrl+C and Ctrl+Insert on the button, reading the clipboard back from another program.
 
     xvfb-run -a dbus-run-session -- python3 accessibility_test.py \\
         PATH/TO/Pendulix openbox-rc.xml OUTPUT_DIR
@@ -29,6 +29,11 @@ RESULT = "1,125,000.00"
 FIELDS = [("Edit1", "Primeiro Valor"), ("Edit2", "Segundo  Valor"), ("Edit3", "Terceiro  Valor"),
           ("Edit4", "X")]
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
+# What screen readers speak of their own accord: Qt 6.8 announces a text, and before it an object
+# of the role notification shows itself with the text as its name.
+ANNOUNCEMENT = "object:announcement"
+SHOWING_CHANGED = "object:state-changed:showing"
+EVENTS = (DESCRIPTION_CHANGED, ANNOUNCEMENT, SHOWING_CHANGED)
 
 
 def turn_screen_reader_on() -> None:
@@ -57,8 +62,15 @@ def children(accessible) -> list:
     return [accessible.get_child_at_index(i) for i in range(accessible.get_child_count())]
 
 
-def role(accessible) -> str:
-    return accessible.get_role_name()
+def role(accessible) -> Atspi.Role:
+    """By the role itself: its display name differs between releases of AT-SPI."""
+    return accessible.get_role()
+
+
+def description(accessible) -> str:
+    """As the program gives it now, not as the library remembers it from the last event."""
+    accessible.clear_cache()
+    return accessible.get_description()
 
 
 def targets(accessible, relation: Atspi.RelationType) -> list:
@@ -82,29 +94,41 @@ def clipboard() -> str:
 
 
 class Events:
-    """The description changes the program announces, as (source, description at arrival)."""
+    """What the program tells a screen reader to present, as (kind, text): "announced" for a text
+    to speak (an announcement, or a notification shown), "described" for a description change,
+    which a screen reader speaks too when it comes from the focused control."""
 
     def __init__(self) -> None:
-        self.seen: list[tuple[object, str]] = []
+        self.seen: list[tuple[str, str]] = []
         self.listener = Atspi.EventListener.new(self._on_event)
-        self.listener.register(DESCRIPTION_CHANGED)
+        for event in EVENTS:
+            self.listener.register(event)
 
     def _on_event(self, event) -> None:
-        self.seen.append((event.source, event.source.get_description()))
+        if event.type.startswith(DESCRIPTION_CHANGED):
+            self.seen.append(("described", str(event.any_data)))
+        elif event.type.startswith(ANNOUNCEMENT):
+            self.seen.append(("announced", str(event.any_data)))
+        elif event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
+            event.source.clear_cache()
+            self.seen.append(("announced", event.source.get_name()))
 
     def mark(self) -> int:
         """Where the events from now on begin: take it before the step that causes them, since
         the library takes events in while it waits for an answer from the program."""
         return len(self.seen)
 
-    def wait_for(self, start: int, source, what) -> list[str]:
-        """The descriptions announced on source since start, until one satisfies what()."""
+    def since(self, start: int, wait_for: str | None = None) -> list[tuple[str, str]]:
+        """What was presented since start; first waiting until wait_for is announced, and then a
+        moment for anything that would follow it."""
+        if wait_for is not None:
+            wait_until(lambda: ("announced", wait_for) in self.seen[start:])
+        wait_until(lambda: False, 0.3)
+        return self.seen[start:]
 
-        def arrived():
-            found = [d for s, d in self.seen[start:] if s == source]
-            return found if found and what(found[-1]) else None
-
-        return wait_until(arrived) or [d for s, d in self.seen[start:] if s == source]
+    def deregister(self) -> None:
+        for event in EVENTS:
+            self.listener.deregister(event)
 
 
 def main() -> int:
@@ -127,24 +151,25 @@ def main() -> int:
         if not check(app is not None, "the program appears on the accessibility bus"):
             return 1
         windows = children(app)
-        check([(role(w), w.get_name()) for w in windows] == [("frame", CAPTION)],
+        check([(role(w), w.get_name()) for w in windows] == [(Atspi.Role.FRAME, CAPTION)],
               f"one window, a frame named «{CAPTION}» "
-              f"(got {[(role(w), w.get_name()) for w in windows]})")
+              f"(got {[(w.get_role_name(), w.get_name()) for w in windows]})")
         frame = windows[0]
-        controls = {role(c) + ":" + c.get_name(): c for c in children(frame)}
+        controls = {(role(c), c.get_name()): c for c in children(frame)}
 
         fields = {}
         for field, name in FIELDS:
-            accessible = controls.get("text:" + name)
+            accessible = controls.get((Atspi.Role.TEXT, name))
             if not check(accessible is not None, f"{field} is an entry named «{name}»"):
                 continue
             fields[field] = accessible
             labels = targets(accessible, Atspi.RelationType.LABELLED_BY)
-            check([(role(label), label.get_name()) for label in labels] == [("label", name)],
+            check([(role(label), label.get_name()) for label in labels]
+                  == [(Atspi.Role.LABEL, name)],
                   f"{field} is labelled by the label «{name}»")
             check(all(targets(label, Atspi.RelationType.LABEL_FOR) == [accessible]
                       for label in labels), f"the label «{name}» is the label for {field}")
-        button = controls.get("push button:Calcular")
+        button = controls.get((Atspi.Role.PUSH_BUTTON, "Calcular"))
         if not check(button is not None and len(fields) == 4, "a push button named «Calcular»"):
             return 1
 
@@ -153,22 +178,37 @@ def main() -> int:
         button.grab_focus()
         check(wait_until(lambda: focused(button)), "the button takes the focus")
 
-        start = events.mark()
-        press(button)
-        announced = events.wait_for(start, button, lambda d: RESULT in d)
-        check(announced[-1:] == [f"X = {RESULT}"] and focused(button),
-              f"pressed, the focused button announces «X = {RESULT}» (got {announced})")
+        spoken = f"X = {RESULT}"
+        for press_number in ("pressed", "pressed again"):
+            start = events.mark()
+            press(button)
+            presented = events.since(start, spoken)
+            check(presented == [("announced", spoken)] and focused(button),
+                  f"{press_number}, «{spoken}» is announced once and nothing else is presented, "
+                  f"the focus kept on the button (got {presented})")
+            check(description(button) == spoken,
+                  f"{press_number}, the button describes the result (got «{description(button)}»)")
         check(fields["Edit4"].get_text(0, -1) == RESULT, f"the result field shows «{RESULT}»")
-        start = events.mark()
-        press(button)
-        check(events.wait_for(start, button, lambda d: RESULT in d)[-1:] == [f"X = {RESULT}"],
-              "pressed again, the button announces the same result again")
 
         start = events.mark()
         fields["Edit3"].set_text_contents("30000")
-        cleared = events.wait_for(start, button, lambda d: d == "")
-        check(cleared[-1:] == [""] and button.get_description() == "",
-              f"an entry changed, the button describes no result any more (got {cleared})")
+        presented = events.since(start)
+        check(description(button) == "" and presented == [],
+              f"an entry changed, the button describes no result any more, and nothing is "
+              f"presented (got «{description(button)}», {presented})")
+        notifications = [c for c in children(frame) if role(c) == Atspi.Role.NOTIFICATION]
+        check(all(not n.get_state_set().contains(Atspi.StateType.SHOWING) for n in notifications),
+              "an entry changed, no notification of the old result is left showing")
+
+        # Each entry's whole text, as a screen reader reads it run by run of its attributes.
+        for field, text in [("Edit1", "4"), ("Edit2", "1500"), ("Edit3", "30000")]:
+            runs, offset, count = [], 0, fields[field].get_character_count()
+            while offset < count:
+                _, run_start, run_end = fields[field].get_attribute_run(offset, True)
+                runs.append((run_start, run_end))
+                offset = max(run_end, offset + 1)
+            check(runs == [(0, len(text))],
+                  f"{field}'s «{text}» is one run of attributes (got {runs})")
         screenshot("root", out_dir / "accessibility.png")
 
         window = find_window(f"^{CAPTION}$", time.monotonic() + 5)
@@ -177,6 +217,11 @@ def main() -> int:
         keys("ctrl+c")
         check(wait_until(lambda: clipboard() == RESULT, 5),
               f"Ctrl+C on the button puts «{RESULT}» on the clipboard (got «{clipboard()}»)")
+        subprocess.run(["xclip", "-selection", "clipboard"], input="something else", text=True,
+                       timeout=10, check=True)
+        keys("ctrl+Insert")
+        check(wait_until(lambda: clipboard() == RESULT, 5),
+              f"Ctrl+Insert on the button puts «{RESULT}» on the clipboard (got «{clipboard()}»)")
         keys("shift+Tab", "shift+Tab")
         check(wait_until(lambda: focused(fields["Edit2"])), "Shift+Tab twice reaches Edit2")
         keys("ctrl+c")
@@ -186,7 +231,7 @@ def main() -> int:
         code = close_and_wait_for_exit(window, process)
         check(code == 0, f"closing the window ends the program with exit code 0 (got {code})")
     finally:
-        events.listener.deregister(DESCRIPTION_CHANGED)
+        events.deregister()
         if process.poll() is None:
             process.kill()
             process.wait()

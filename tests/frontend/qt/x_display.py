@@ -16,7 +16,8 @@ def start_window_manager(rc_file: str) -> subprocess.Popen:
     """Starts openbox with the settings in rc_file and waits until it manages the screen."""
     manager = subprocess.Popen(["openbox", "--sm-disable", "--config-file", rc_file],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + 10
+    # Generous: on a busy machine openbox takes seconds to start.
+    deadline = time.monotonic() + 30
     while time.monotonic() < deadline:
         if "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"):
             return manager
