@@ -32,6 +32,10 @@ test_packages=(
   # the Debian package installed on a minimal Debian system made with debootstrap, its window's
   # result read back from a screenshot with tesseract
   debootstrap tesseract-ocr
+  # the page: the engine compiled to WebAssembly with the release's emscripten (its optimiser
+  # reads acorn from Debian's node modules), run by Debian's node, and the page tested in
+  # Debian's chromium, its Brazilian Portuguese included
+  emscripten node-acorn nodejs chromium chromium-l10n
 )
 
 case "${1:-test}" in
