@@ -1,18 +1,17 @@
-// The push button's keys, as the window rules decide them, on Qt's key events.
+// The key hook of a push button on Qt's key events: each key pressed while the button has the
+// focus goes to the form, which performs what the window rules decide.
 #pragma once
 
 #include <functional>
+
+#include <pendulix/rules/keyboard_rules.h>
 
 class QPushButton;
 
 namespace pendulix {
 
-// Installs the button key rules on `button`: Enter clicks (with no Shift, Ctrl or Alt), the
-// arrows move the focus along the tab order, Ctrl+C copies the result once SetOnCopy has said
-// how; Qt's own handling stays for Space and Tab.
-void InstallButtonKeys(QPushButton* button);
-
-// Makes `copy` what Ctrl+C on `button`, whose keys are installed, does. Throws when they are not.
-void SetOnCopy(QPushButton* button, std::function<void()> copy);
+// From now on every key pressed on `button` goes first to `onKey`, behind the one exception guard;
+// a key it returns false for goes on to Qt (Space, Tab, letters).
+void InstallButtonKeys(QPushButton* button, std::function<bool(ButtonKey, KeyModifiers)> onKey);
 
 }  // namespace pendulix

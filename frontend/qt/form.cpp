@@ -3,14 +3,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QResource>
 #include <QStyle>
 #include <QWidget>
 
 #include <pendulix/rules/window_layout.h>
 
-#include "button_keys.h"
 #include "disabled_field.h"
 #include "first_show_placement.h"
 #include "fonts.h"
@@ -82,8 +80,6 @@ void ApplyFormDefinition(QWidget* form, const FormDefinition& definition, int dp
     form->resize(ToQSize(layout.ClientSize));
 
     ApplyWindowIcon(form, definition.IconFile);
-    for (QPushButton* button : form->findChildren<QPushButton*>())
-        InstallButtonKeys(button);
     if (definition.CentredOnDesktop)
         PlaceAtDesktopCentreOnFirstShow(form);
 }

@@ -1,6 +1,6 @@
 // Turning the window's definition into the Qt window: frame, fonts, the layout for the screen's
-// density, self-sizing controls, the keyboard, the window icon and the placement at the first
-// show. The widgets themselves come from the form file through Qt's generated setup code.
+// density, self-sizing controls, the window icon and the placement at the first show. The widgets
+// themselves come from the form file through Qt's generated setup code.
 #pragma once
 
 #include <pendulix/rules/form_definition.h>

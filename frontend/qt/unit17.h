@@ -1,12 +1,16 @@
-// The main window: three entry fields for A, B and C, the result field X and the button.
+// The main window: three entry fields for A, B and C, the result field X and the button; what it
+// does is the form's behaviour of the window rules, bound here to Qt's widgets.
 #pragma once
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
 
-#include <pendulix/rules/result_announcement.h>
+#include <pendulix/rules/form17.h>
+
+#include "form_binding.h"
 
 namespace pendulix {
 
@@ -33,7 +37,9 @@ class TForm17 : public QWidget {
     void Button1Click(QObject* sender);
 
   private:
-    ResultAnnouncement announcement_;
+    FormBinding binding_;
+    // Made once the form file's widgets exist.
+    std::optional<TForm17Behaviour<FormBinding>> behaviour_;
 };
 
 // The main window, once the application has created it.

@@ -1,4 +1,5 @@
 // The main window and the application frame, driven as a user would, on the offscreen platform.
+#include <QAccessible>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -41,8 +42,9 @@ namespace {
 // A main window whose definition lacks the controls its class names.
 class TIncompleteForm : public QWidget {
   public:
-    explicit TIncompleteForm(TApplication* /*owner*/) { BindControl(this, "Button1", Button1); }
-    QPushButton* Button1 = nullptr;
+    explicit TIncompleteForm(TApplication* /*owner*/)
+        : Button1(FindControl(FormBinding(this), "Button1")) {}
+    QWidget* Button1;
 };
 
 // A main window whose construction throws something that is no Exception.
@@ -175,7 +177,9 @@ class WindowTest : public FormFixture {
             QCOMPARE(labels[i]->text(), captions[i]);
             QCOMPARE(labels[i]->font().pixelSize(), 16);
             QCOMPARE(labels[i]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-            QCOMPARE(fields[i]->accessibleName(), captions[i]);
+            // Named as a screen reader names it: by the label whose buddy it is.
+            QCOMPARE(QAccessible::queryAccessibleInterface(fields[i])->text(QAccessible::Name),
+                     captions[i]);
             QVERIFY(fields[i]->text().isEmpty());
         }
         QCOMPARE(form->Edit4->font().pixelSize(), 16);

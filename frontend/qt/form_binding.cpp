@@ -1,0 +1,85 @@
+#include "form_binding.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <vector>
+
+#include <pendulix/rules/keyboard_rules.h>
+
+#include "accessibility.h"
+#include "clipboard.h"
+
+namespace pendulix {
+
+namespace {
+
+QString FromUtf16(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), text.size());
+}
+
+bool TakesTabFocus(const QWidget* widget) {
+    return widget->isVisible() && widget->isEnabled() &&
+           (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// The window's controls in tab order, starting at `from`.
+std::vector<QWidget*> TabOrderFrom(QWidget* from) {
+    std::vector<QWidget*> order{from};
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
+        if (w != from->window() && w->window() == from->window())
+            order.push_back(w);
+    }
+    return order;
+}
+
+}  // namespace
+
+QWidget* FormBinding::ControlNamed(std::string_view name) const {
+    return form_->findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())),
+                                      Qt::FindDirectChildrenOnly);
+}
+
+std::u16string FormBinding::ControlText(QWidget* control) const {
+    if (const auto* field = qobject_cast<const QLineEdit*>(control))
+        return field->text().toStdU16String();
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text().toStdU16String();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text().toStdU16String();
+    return {};
+}
+
+void FormBinding::SetControlText(QWidget* control, std::u16string_view text) {
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+        field->setText(FromUtf16(text));
+    else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(FromUtf16(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(FromUtf16(text));
+}
+
+void FormBinding::Describe(QWidget* control, std::u16string_view text) {
+    pendulix::Describe(control, text);
+}
+
+void FormBinding::Announce(QWidget* control, std::u16string_view text) {
+    pendulix::Announce(control, text);
+}
+
+void FormBinding::CopyToClipboard(std::u16string_view text) {
+    pendulix::CopyToClipboard(text);
+}
+
+void FormBinding::Click(QWidget* control) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->click();
+}
+
+void FormBinding::MoveFocus(QWidget* control, bool forward) {
+    QWidget* next = NextInTabOrder(TabOrderFrom(control), control, forward, TakesTabFocus);
+    if (next != control)
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+}  // namespace pendulix
