@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a command needs, once: nothing is downloaded when they are all
-# present already.   Usage: scripts/install-deps.sh run|test
+# present already.   Usage: scripts/install-deps.sh run|web|test
 #   run   building and starting the window (make run)
+#   web   building the page and serving it (make web, make run-web)
 #   test  everything the tests need besides: sanitizers, fuzzers, the Windows build under wine,
 #         a virtual X server, locales (make test)
 set -euo pipefail
@@ -38,10 +39,14 @@ test_packages=(
   emscripten node-acorn nodejs chromium chromium-l10n
 )
 
+# building the page alone (make web, make run-web)
+web_packages=(cmake ninja-build python3 emscripten node-acorn nodejs)
+
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
+  web) packages=("${web_packages[@]}") ;;
   test) packages=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|web|test" >&2; exit 2 ;;
 esac
 
 missing=()
