@@ -16,10 +16,12 @@ namespace pendulix {
 
 // A front end's bindings of a form to its toolkit, over its own handle of a control (a widget, a
 // window, an element of a page), of which a default-constructed one is the null handle.
+// Formatters of different versions indent a requires-expression differently: kept as written.
+// clang-format off
 template <class T>
 concept FormFrontEnd = std::regular<typename T::Control> &&
-    requires(T& frontEnd, const T& constFrontEnd, typename T::Control control,
-             std::string_view name, std::u16string_view text, bool forward) {
+                       requires(T& frontEnd, const T& constFrontEnd, typename T::Control control,
+                                std::string_view name, std::u16string_view text, bool forward) {
     // The form's control named `name`; the null handle when it has none.
     { constFrontEnd.ControlNamed(name) } -> std::same_as<typename T::Control>;
     // The text a control shows: an entry's, a caption.
@@ -38,6 +40,7 @@ concept FormFrontEnd = std::regular<typename T::Control> &&
     // controls that cannot take it.
     frontEnd.MoveFocus(control, forward);
 };
+// clang-format on
 
 // The definition of `form`'s control named `name`; throws when there is none, with the text
 // FindControl throws.
