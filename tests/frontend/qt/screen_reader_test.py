@@ -110,7 +110,8 @@ class ScreenReader:
         seconds."""
         start = self.sink.mark()
         action()
-        said = lambda: words(" ".join(u.text for u in self.sink.since(start) if u.kind == "speak"))
+        # A single character or key is sent apart from text, and is said all the same.
+        said = lambda: words(" ".join(u.text for u in self.sink.since(start) if u.kind != "icon"))
         if expected is not None:
             self.sink.wait_for(start, lambda _: expected(said()) or self.ended(), seconds)
         self.sink.wait_for_quiet(quiet, seconds)
