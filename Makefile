@@ -1,7 +1,7 @@
 # The two set-up commands: `make run` builds and starts the window, `make test` runs every test.
 # Each installs the Debian packages it needs first, and only those.
 .PHONY: run check test test-default test-asan test-tsan test-fuzz windows package bench fuzz format clean \
-        deps-run deps-test
+        deps-run deps-test web run-web test-web
 
 FUZZ_SECONDS ?= 300
 FUZZERS := parse_fuzzer format_fuzzer calculate_fuzzer extended_fuzzer jsonl_fuzzer utf8_fuzzer
@@ -34,7 +34,7 @@ check: deps-test
 
 # The optimised build, the sanitizer builds, a short smoke run of every fuzz target, and the
 # Windows build under wine.
-test: test-default test-asan test-tsan test-fuzz windows
+test: test-default test-asan test-tsan test-fuzz windows test-web
 
 test-default: check
 	ctest --preset default -L '^system$$'
@@ -64,13 +64,16 @@ windows: deps-test
 	cmake --build --preset windows
 	ctest --preset windows
 
-# The Debian package (build/default/pendulix_<version>_<arch>.deb) and the Windows download
-# (build/windows/Pendulix-<version>-win64.zip).
+# The Debian package (build/default/pendulix_<version>_<arch>.deb), the Windows download
+# (build/windows/Pendulix-<version>-win64.zip) and the page's folder as a zip
+# (build/web-build/Pendulix-<version>-web.zip).
 package: deps-test
 	cmake --preset default
 	cmake --build --preset default --target package
 	cmake --preset windows
 	cmake --build --preset windows --target package
+	cmake --preset web
+	cmake --build --preset web --target web_package
 
 bench: deps-test
 	cmake --preset bench
@@ -94,6 +97,26 @@ fuzz: deps-test
 	  fi; \
 	  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' build/fuzz/fuzz/$$f.log; \
 	done
+
+# The page: the engine and the form in WebAssembly, assembled in build/web, a folder that any
+# static host serves.
+web:
+	@bash scripts/install-deps.sh web
+	cmake --preset web
+	cmake --build --preset web
+
+# Builds the page and serves it on this machine only, until Ctrl+C.
+WEB_PORT ?= 8080
+run-web: web
+	@echo "Pendulix in the browser: http://localhost:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	cd build/web && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+# The engine in WebAssembly run by node against the command-line program's cases, and the page
+# in headless Chromium.
+test-web: deps-test
+	cmake --preset web
+	cmake --build --preset web
+	ctest --preset web
 
 # Rewrites every C++ file in the project's format; the test suite checks it.
 format:

@@ -1,0 +1,41 @@
+// The application on a page: the frame's platform operations answered by the document. The
+// browser runs the message loop; the page's script hands each event to HandleEvent.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <pendulix/rules/application_frame.h>
+
+namespace pendulix {
+
+class TForm17;
+
+// A sender is the id of the element the event was for.
+class TApplication : public TApplicationFrame<TApplication, std::string, TForm17> {
+  public:
+    // `modulePath` is the path of the program's module (/Pendulix.js): the title comes from its
+    // name, as the desktop's comes from the executable's.
+    explicit TApplication(std::u16string_view modulePath);
+    ~TApplication();
+
+    // The page's one modal <dialog> with `text` under `caption` and an OK button, shown with
+    // showModal(): the rest of the page is inert until it is closed, and the focus then goes back
+    // where it was. The browser cannot wait for it, so the answer is OK at once.
+    int ShowModalBox(std::u16string_view text, std::u16string_view caption, unsigned flags);
+    void CancelMouseCapture() noexcept {}
+    void MainFormCreated(TForm17& form);
+    // Shows the form with the focus on its first control; the browser's own loop then brings the
+    // events.
+    void RunMessageLoop(TForm17& form);
+    // A page is closed by its reader, never by the program.
+    void Terminate() {}
+
+    // The box was closed: the focus goes back to the element that had it.
+    void BoxClosed();
+};
+
+// The application, from its construction to its destruction.
+extern TApplication* Application;
+
+}  // namespace pendulix

@@ -1,0 +1,126 @@
+#include "form_binding.h"
+
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/keyboard_rules.h>
+
+#include "form.h"
+
+namespace pendulix {
+
+using emscripten::val;
+
+namespace {
+
+val Element(const std::string& id) {
+    return val::global("document").call<val>("getElementById", id);
+}
+
+bool IsField(const val& element) {
+    return element["tagName"].as<std::string>() == "INPUT";
+}
+
+// Visible and enabled: a control the keyboard can reach.
+bool TakesFocus(const std::string& id) {
+    const val element = Element(id);
+    return !element.isNull() && !element["disabled"].as<bool>() && !element["hidden"].as<bool>();
+}
+
+// The text the live region is to read out next.
+std::u16string& PendingAnnouncement() {
+    static std::u16string text;
+    return text;
+}
+
+}  // namespace
+
+FormBinding::Control FormBinding::ControlNamed(std::string_view name) const {
+    const std::string id(name);
+    const val element = Element(id);
+    // Only the form's own controls: the page has elements of its own (the box, the live region).
+    return !element.isNull() && element.call<bool>("closest", std::string("#") + FormElementId)
+               ? id
+               : std::string();
+}
+
+std::u16string FormBinding::ControlText(const Control& control) const {
+    const val element = Element(control);
+    return (IsField(element) ? element["value"] : element["textContent"]).as<std::u16string>();
+}
+
+void FormBinding::SetControlText(const Control& control, std::u16string_view text) {
+    val element = Element(control);
+    element.set(IsField(element) ? "value" : "textContent", val(std::u16string(text)));
+}
+
+void FormBinding::Describe(const Control& control, std::u16string_view text) {
+    val element = Element(control);
+    if (text.empty())
+        element.call<void>("removeAttribute", std::string("aria-description"));
+    else
+        element.call<void>("setAttribute", std::string("aria-description"),
+                           val(std::u16string(text)));
+}
+
+void FormBinding::Announce(const Control& /*control*/, std::u16string_view text) {
+    // The page's polite live region speaks for the focused button.
+    Element(AnnouncementElementId).set("textContent", std::string());
+    PendingAnnouncement() = text;
+    if (!text.empty())
+        val::global("setTimeout")(val::module_property("WriteAnnouncement"), 50);
+}
+
+void WriteAnnouncement() {
+    Element(AnnouncementElementId).set("textContent", val(PendingAnnouncement()));
+}
+
+void FormBinding::CopyToClipboard(std::u16string_view text) {
+    const val clipboard = val::global("navigator")["clipboard"];
+    if (!clipboard.isUndefined()) {
+        // A refusal (a page that is not in focus) leaves the clipboard as it was, as a failed
+        // copy does on the desktop.
+        clipboard.call<val>("writeText", val(std::u16string(text)))
+            .call<val>("catch", val::module_property("IgnoreFailure"));
+        return;
+    }
+    // A page served over plain HTTP from another machine has no clipboard interface: the text is
+    // selected in a field of its own and copied as a selection is, and the focus comes back.
+    val document = val::global("document");
+    const val focused = document["activeElement"];
+    val field = document.call<val>("createElement", std::string("textarea"));
+    field.set("value", val(std::u16string(text)));
+    document["body"].call<void>("appendChild", field);
+    field.call<void>("select");
+    document.call<bool>("execCommand", std::string("copy"));
+    field.call<void>("remove");
+    if (!focused.isNull())
+        focused.call<void>("focus");
+}
+
+void FormBinding::Click(const Control& control) {
+    Element(control).call<void>("click");
+}
+
+void FormBinding::MoveFocus(const Control& control, bool forward) {
+    std::vector<const ControlDefinition*> stops;
+    for (const ControlDefinition& definition : Form17Definition.Controls)
+        if (definition.TabOrder >= 0)
+            stops.push_back(&definition);
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto* a, const auto* b) { return a->TabOrder < b->TabOrder; });
+    std::vector<std::string> order;
+    for (const ControlDefinition* stop : stops)
+        order.push_back(stop->Name);
+    const std::string next = NextInTabOrder(order, control, forward, TakesFocus);
+    val element = Element(next);
+    element.call<void>("focus");
+    // A field entered from the keyboard has its text selected, so that typing replaces it.
+    if (IsField(element))
+        element.call<void>("select");
+}
+
+}  // namespace pendulix
