@@ -25,6 +25,10 @@ using RaiseNotificationEvent = HRESULT(WINAPI*)(IRawElementProviderSimple*, Noti
 using AllocString = BSTR(WINAPI*)(const OLECHAR*);
 using FreeString = void(WINAPI*)(BSTR);
 
+using ComInitialize = HRESULT(WINAPI*)(void*, DWORD);
+using ComUninitialize = void(WINAPI*)();
+using ComCreateInstance = HRESULT(WINAPI*)(REFCLSID, IUnknown*, DWORD, REFIID, void**);
+
 template <class Function>
 Function Resolve(HMODULE module, const char* name) {
     return module != nullptr ? reinterpret_cast<Function>(
@@ -34,23 +38,18 @@ Function Resolve(HMODULE module, const char* name) {
 
 class SystemServices : public AccessibilityServices {
   public:
-    SystemServices() {
-        comInitialised_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IAccPropServices, reinterpret_cast<void**>(&annotations_))))
-            annotations_ = nullptr;
-    }
     ~SystemServices() override {
         if (annotations_ != nullptr)
             annotations_->Release();
-        for (HMODULE module : {automation_, strings_})
+        if (comInitialised_)
+            comUninitialize_();
+        for (HMODULE module : {automation_, strings_, com_})
             if (module != nullptr)
                 FreeLibrary(module);
-        if (comInitialised_)
-            CoUninitialize();
     }
 
     void Annotate(HWND control, AccessibleProperty property, std::u16string_view text) override {
+        CreateAnnotations();
         if (annotations_ == nullptr)
             return;
         const MSAAPROPID& id =
@@ -66,6 +65,7 @@ class SystemServices : public AccessibilityServices {
         LoadAutomation();
         if (raiseNotification_ == nullptr || !clientsAreListening_())
             return;
+        InitialiseCom();
         IRawElementProviderSimple* provider = nullptr;
         if (FAILED(hostProvider_(control, &provider)) || provider == nullptr)
             return;
@@ -81,6 +81,35 @@ class SystemServices : public AccessibilityServices {
     }
 
   private:
+    // The component-object system is loaded by the program itself, not at its start: ole32 and
+    // what it brings would delay the window of every run, for the few that have a screen reader.
+    void InitialiseCom() {
+        if (comLooked_)
+            return;
+        comLooked_ = true;
+        com_ = LoadLibraryW(L"ole32.dll");
+        const auto initialize = Resolve<ComInitialize>(com_, "CoInitializeEx");
+        comUninitialize_ = Resolve<ComUninitialize>(com_, "CoUninitialize");
+        comCreateInstance_ = Resolve<ComCreateInstance>(com_, "CoCreateInstance");
+        if (initialize == nullptr || comUninitialize_ == nullptr || comCreateInstance_ == nullptr)
+            comCreateInstance_ = nullptr;
+        else
+            comInitialised_ = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+    }
+
+    // The annotation service, created at the first annotation, once.
+    void CreateAnnotations() {
+        if (annotationsLooked_)
+            return;
+        annotationsLooked_ = true;
+        InitialiseCom();
+        if (comCreateInstance_ == nullptr ||
+            FAILED(comCreateInstance_(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                      IID_IAccPropServices,
+                                      reinterpret_cast<void**>(&annotations_))))
+            annotations_ = nullptr;
+    }
+
     // Loaded at the first notification, not at start-up: most runs have no one listening.
     void LoadAutomation() {
         if (automationLooked_)
@@ -99,7 +128,12 @@ class SystemServices : public AccessibilityServices {
             raiseNotification_ = nullptr;
     }
 
+    bool comLooked_ = false;
+    HMODULE com_ = nullptr;
     bool comInitialised_ = false;
+    ComUninitialize comUninitialize_ = nullptr;
+    ComCreateInstance comCreateInstance_ = nullptr;
+    bool annotationsLooked_ = false;
     IAccPropServices* annotations_ = nullptr;
     bool automationLooked_ = false;
     HMODULE automation_ = nullptr;
@@ -112,13 +146,6 @@ class SystemServices : public AccessibilityServices {
 };
 
 }  // namespace
-
-void AccessibilityServices::Describe(HWND control, std::u16string_view description) {
-    Annotate(control, AccessibleProperty::Description, description);
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
-    if (!description.empty())
-        Notify(control, description);
-}
 
 std::unique_ptr<AccessibilityServices> SystemAccessibilityServices() {
     return std::make_unique<SystemServices>();

@@ -25,17 +25,13 @@ class AccessibilityServices {
 
     // Has assistive technology read `text` out as the result of an action on `control`.
     virtual void Notify(HWND /*control*/, std::u16string_view /*text*/) {}
-
-    // Gives `control` the description `description`, or none for an empty one, and tells
-    // assistive technology that it changed, even when the text is the one it had: a screen
-    // reader presents such a change on the focused control. A description is also notified.
-    void Describe(HWND control, std::u16string_view description);
 };
 
 // The services this system has, found when the program runs, so that it starts on a system
 // without them: the dynamic annotation of Microsoft Active Accessibility, and notifications of UI
-// Automation (Windows 10 version 1709 and later). The calling thread's component-object system is
-// initialised.
+// Automation (Windows 10 version 1709 and later). Creating them loads nothing: the component-object
+// system is loaded and initialised on the calling thread at the first annotation, and at the first
+// notification that a client listens to.
 std::unique_ptr<AccessibilityServices> SystemAccessibilityServices();
 
 }  // namespace pendulix

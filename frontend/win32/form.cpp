@@ -129,10 +129,13 @@ TForm::TForm(TApplication* owner, const FormDefinition& definition)
 }
 
 TForm::~TForm() {
-    for (HWND control : controls_) {
-        if (control != nullptr) {
-            Accessibility().Annotate(control, AccessibleProperty::Name, u"");
-            Accessibility().Annotate(control, AccessibleProperty::Description, u"");
+    // What was never set needs no taking away, nor the services loaded.
+    if (annotated_) {
+        for (HWND control : controls_) {
+            if (control != nullptr) {
+                Accessibility().Annotate(control, AccessibleProperty::Name, u"");
+                Accessibility().Annotate(control, AccessibleProperty::Description, u"");
+            }
         }
     }
     if (handle_ != nullptr)
@@ -168,12 +171,13 @@ void TForm::CreateControls(int dpi) {
             SendMessageW(window, EM_SETLIMITTEXT, 0, 0);  // no limit of the field's own
         if (control.Kind == ControlKind::Button)
             InstallButtonKeys(window);
-        // The focus comes back to the control that had it last, however it left.
-        if (control.TabOrder >= 0 &&
-            !SetWindowSubclass(window, FocusRecorderProc, 0, reinterpret_cast<DWORD_PTR>(this)))
+        // The focus comes back to the control that had it last, however it left; a screen
+        // reader's first question may be about any control.
+        if (!SetWindowSubclass(window, ControlProc, 0, reinterpret_cast<DWORD_PTR>(this)))
             throw Exception(LastSystemErrorMessage());
-        // Named also where the platform reads no label before a control.
-        Accessibility().Annotate(window, AccessibleProperty::Name, control.AccessibleName);
+        // A screen reader may have asked already, as the window was being built.
+        if (annotated_)
+            Accessibility().Annotate(window, AccessibleProperty::Name, control.AccessibleName);
     }
 
     SetClientSize(layout.ClientSize);
@@ -231,6 +235,35 @@ void TForm::SetOnChange(HWND field, std::function<void(HWND sender)> handler) {
 AccessibilityServices& TForm::Accessibility() const {
     static AccessibilityServices none;
     return owner_ != nullptr && owner_->Accessibility ? *owner_->Accessibility : none;
+}
+
+// The names are set when a screen reader first asks, not as the window is built: the services
+// would load the component-object system while the user waits for the window, in every run. Every
+// control is named, also where the platform reads no label before it.
+void TForm::Annotate() {
+    if (annotated_)
+        return;
+    annotated_ = true;
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i] != nullptr)
+            Accessibility().Annotate(controls_[i], AccessibleProperty::Name,
+                                     definition_.Controls[i].AccessibleName);
+    for (const auto& [control, description] : descriptions_)
+        Accessibility().Annotate(control, AccessibleProperty::Description, description);
+}
+
+// The change is told even before any screen reader asked: one that asks because of it reads the
+// description kept here.
+void TForm::Describe(HWND control, std::u16string_view description) {
+    if (description.empty())
+        descriptions_.erase(control);
+    else
+        descriptions_[control] = std::u16string(description);
+    if (annotated_)
+        Accessibility().Annotate(control, AccessibleProperty::Description, description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+    if (!description.empty())
+        Accessibility().Notify(control, description);
 }
 
 void TForm::Show(int showCommand) {
@@ -294,6 +327,10 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             RestoreFocus();
             return 0;
 
+        case WM_GETOBJECT:
+            Annotate();
+            break;
+
         case WM_CLOSE:
             // Nothing can refuse the close; closing the main form ends the program.
             if (owner_ != nullptr && owner_->MainForm() == this)
@@ -310,16 +347,19 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
-// Every focus change among the controls is recorded as it happens: by the time the window is
-// deactivated, minimized or covered by a box, the focus may already have left it.
-LRESULT CALLBACK TForm::FocusRecorderProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR subclassId, DWORD_PTR form) {
+// Every focus change among the tab stops is recorded as it happens: by the time the window is
+// deactivated, minimized or covered by a box, the focus may already have left it. A screen
+// reader's question is answered with the names already set.
+LRESULT CALLBACK TForm::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR subclassId, DWORD_PTR form) {
     LRESULT result = 0;
     TApplication::CallGuarded(control, [&] {
-        if (message == WM_SETFOCUS)
+        if (message == WM_SETFOCUS && (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP))
             reinterpret_cast<TForm*>(form)->lastFocus_ = control;
+        else if (message == WM_GETOBJECT)
+            reinterpret_cast<TForm*>(form)->Annotate();
         else if (message == WM_NCDESTROY)
-            RemoveWindowSubclass(control, FocusRecorderProc, subclassId);
+            RemoveWindowSubclass(control, ControlProc, subclassId);
         result = DefSubclassProc(control, message, wParam, lParam);
     });
     return result;

@@ -53,19 +53,26 @@ class TForm {
     // Makes `handler` what runs whenever the text of the entry field `field` changes.
     void SetOnChange(HWND field, std::function<void(HWND sender)> handler);
 
-    // The services for assistive technology of the application, or of a system without any.
-    AccessibilityServices& Accessibility() const;
+    // Gives `control` the description `description` for screen readers, or none for an empty
+    // one, and tells them that it changed, even when the text is the one it had: a screen reader
+    // presents such a change on the focused control. A description is also announced.
+    void Describe(HWND control, std::u16string_view description);
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK FocusRecorderProc(HWND control, UINT message, WPARAM wParam,
-                                              LPARAM lParam, UINT_PTR subclassId, DWORD_PTR form);
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR subclassId, DWORD_PTR form);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void CreateControls(int dpi);
     HFONT FontFor(const FontDefinition& font);
     void SetClientSize(Size size);
     void RestoreFocus();
+    // The services for assistive technology of the application, or of a system without any.
+    AccessibilityServices& Accessibility() const;
+    // Sets the names and descriptions on the services, the first time a screen reader asks for
+    // one of the form's windows.
+    void Annotate();
 
     TApplication* owner_;
     const FormDefinition& definition_;
@@ -75,6 +82,8 @@ class TForm {
     std::map<HWND, COLORREF> textColours_;
     std::map<HWND, std::function<void(HWND)>> clickHandlers_;
     std::map<HWND, std::function<void(HWND)>> changeHandlers_;
+    std::map<HWND, std::u16string> descriptions_;  // the controls that have one
+    bool annotated_ = false;
     HICON icon_ = nullptr;
     HWND lastFocus_ = nullptr;
     bool placed_ = false;

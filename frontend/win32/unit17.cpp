@@ -30,7 +30,7 @@ TForm17::TForm17(TApplication* owner)
     for (HWND entry : {Edit1, Edit2, Edit3})
         SetOnChange(entry, [this](HWND) {
             if (announcement_.EntryChanged())
-                Accessibility().Describe(Button1, announcement_.Description());
+                Describe(Button1, announcement_.Description());
         });
     // Ctrl+C on the button copies the result, which the user can neither focus nor select.
     SetOnCopy(Button1, [this] {
@@ -46,7 +46,7 @@ void TForm17::Button1Click(HWND /*sender*/) {
     const NumberSeparators separators = CurrentNumberSeparators();
     const std::u16string result = CalculateFourthProportional(textA, textB, textC, separators);
     SetControlText(Edit4, result);
-    Accessibility().Describe(Button1, announcement_.Calculated(result));
+    Describe(Button1, announcement_.Calculated(result));
 }
 
 }  // namespace pendulix

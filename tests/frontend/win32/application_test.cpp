@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +56,34 @@ class FormThatRaises : public TForm17 {
 
 void Click(HWND button) {
     SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+// What a screen reader's first question about a window is, whichever way it asks.
+void AskAsAScreenReader(HWND window) {
+    SendMessageW(window, WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT));
+}
+
+void DispatchPendingMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+// The program's window, shown, has not loaded the services for screen readers, which would delay
+// every start; a screen reader's first question loads them. (The component-object system under
+// them is no sign: wine's display driver loads it into every program.) First in this file, before
+// anything else has loaded them into the process.
+TEST(StartUp, TheServicesForScreenReadersLoadAtTheFirstQuestionOfOne) {
+    TApplication application;
+    TForm17* form = nullptr;
+    application.CreateForm(form);
+    form->Show(SW_SHOWNORMAL);
+    DispatchPendingMessages();
+    EXPECT_EQ(GetModuleHandleW(L"oleacc.dll"), nullptr);
+    AskAsAScreenReader(form->Edit1);
+    EXPECT_NE(GetModuleHandleW(L"oleacc.dll"), nullptr) << "the annotation service is oleacc's";
 }
 
 TEST(StartUp, AMainFormThatCannotBeBuiltIsReportedAndTheExitCodeIsZero) {
@@ -213,28 +244,42 @@ TEST(SettingsChange, ABroadcastMakesTheNextCalculationUseTheNewMark) {
 
 // What a form asks of the services for assistive technology, in order. Wine's own services answer
 // no queries, so the calls themselves are what the test reads.
-class RecordingServices : public AccessibilityServices {
-  public:
-    struct Call {
-        std::string What;  // "name", "description" or "notification"
-        HWND Control;
-        std::u16string Text;
-        friend bool operator==(const Call&, const Call&) = default;
-    };
-
-    void Annotate(HWND control, AccessibleProperty property, std::u16string_view text) override {
-        Calls.push_back({property == AccessibleProperty::Name ? "name" : "description", control,
-                         std::u16string(text)});
-    }
-    void Notify(HWND control, std::u16string_view text) override {
-        Calls.push_back({"notification", control, std::u16string(text)});
-    }
-
-    std::vector<Call> Calls;
+struct ServicesCall {
+    std::string What;  // "name", "description" or "notification"
+    HWND Control;
+    std::u16string Text;
+    friend bool operator==(const ServicesCall&, const ServicesCall&) = default;
 };
 
-void PrintTo(const RecordingServices::Call& call, std::ostream* out) {
+void PrintTo(const ServicesCall& call, std::ostream* out) {
     *out << call.What << " of " << call.Control << ": \"" << Utf16ToUtf8(call.Text) << "\"";
+}
+
+// Writes the calls where the test keeps them, so that they outlive the application.
+class RecordingServices : public AccessibilityServices {
+  public:
+    explicit RecordingServices(std::vector<ServicesCall>& calls) : calls_(calls) {}
+
+    void Annotate(HWND control, AccessibleProperty property, std::u16string_view text) override {
+        calls_.push_back({property == AccessibleProperty::Name ? "name" : "description", control,
+                          std::u16string(text)});
+    }
+    void Notify(HWND control, std::u16string_view text) override {
+        calls_.push_back({"notification", control, std::u16string(text)});
+    }
+
+  private:
+    std::vector<ServicesCall>& calls_;
+};
+
+// The calls that are not of `what`.
+std::vector<ServicesCall> CallsOtherThan(const std::vector<ServicesCall>& calls,
+                                         std::string_view what) {
+    std::vector<ServicesCall> others;
+    for (const ServicesCall& call : calls)
+        if (call.What != what)
+            others.push_back(call);
+    return others;
 }
 
 // The description changes the system announces from this process, as the controls they concern.
@@ -250,9 +295,7 @@ class DescriptionChanges {
 
     // The events so far; those not yet delivered come with this thread's messages.
     std::vector<HWND> Seen() {
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
+        DispatchPendingMessages();
         return std::exchange(seen_, {});
     }
 
@@ -267,68 +310,134 @@ class DescriptionChanges {
     HWINEVENTHOOK hook_;
 };
 
+// The main window shown as the program shows it, with services that record what they are asked.
 class AccessibleForm : public testing::Test {
   protected:
     void SetUp() override {
-        auto services = std::make_unique<RecordingServices>();
-        services_ = services.get();
-        application_.Accessibility = std::move(services);
+        application_.Accessibility = std::make_unique<RecordingServices>(calls_);
         application_.MainFormOnTaskBar = true;
         application_.CreateForm(form_);
         ASSERT_NE(form_, nullptr);
+        form_->Show(SW_SHOWNORMAL);
+        DispatchPendingMessages();
+        ASSERT_EQ(calls_, std::vector<ServicesCall>{})
+            << "nothing is asked of the services before a screen reader asks";
     }
 
+    std::vector<ServicesCall> calls_;  // declared first: the application clears names as it ends
     TApplication application_;
-    RecordingServices* services_ = nullptr;
     TForm17* form_ = nullptr;
 };
 
-// Every control is named from the form's table: a field as its label reads, the button by its
-// caption.
-TEST_F(AccessibleForm, EveryControlIsNamedFromTheFormsTable) {
-    std::map<HWND, std::u16string> expected, named;
-    for (std::size_t i = 0; i < Form17Definition.Controls.size(); ++i)
-        expected[GetDlgItem(form_->Handle(), ControlId(i))] =
-            Form17Definition.Controls[i].AccessibleName;
-    for (const RecordingServices::Call& call : services_->Calls)
-        if (call.What == "name")
-            named[call.Control] = call.Text;
-    EXPECT_EQ(named, expected);
-    EXPECT_EQ(named[form_->Edit2], u"Segundo  Valor");
-    EXPECT_EQ(named[form_->Button1], u"Calcular");
+// The names are set from the form's table at a screen reader's first question, whichever of the
+// form's windows it asks about, and once: a field as its label reads, the button by its caption.
+// They go with the window; a window no screen reader asked about leaves the services alone to the
+// end.
+TEST(ScreenReaders, EveryControlIsNamedFromTheFormsTableWhenTheFirstAsksUntilTheWindowGoes) {
+    const struct {
+        const char* name;
+        bool asks;
+        HWND TForm17::*control;  // none: the form's own window
+    } cases[] = {
+        {"asked about the form", true, nullptr},
+        {"asked about a label", true, &TForm17::Label1},
+        {"asked about the result field", true, &TForm17::Edit4},
+        {"asked about the button", true, &TForm17::Button1},
+        {"never asked", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        std::vector<ServicesCall> calls;
+        std::map<HWND, std::u16string> expected;
+        {
+            TApplication application;
+            application.Accessibility = std::make_unique<RecordingServices>(calls);
+            TForm17* form = nullptr;
+            application.CreateForm(form);
+            form->Show(SW_SHOWNORMAL);
+            DispatchPendingMessages();
+            EXPECT_EQ(calls, std::vector<ServicesCall>{}) << c.name << ": before the question";
+            for (std::size_t i = 0; i < Form17Definition.Controls.size(); ++i)
+                expected[GetDlgItem(form->Handle(), ControlId(i))] =
+                    Form17Definition.Controls[i].AccessibleName;
+            if (c.asks) {
+                AskAsAScreenReader(c.control != nullptr ? form->*c.control : form->Handle());
+                AskAsAScreenReader(form->Edit2);
+                std::map<HWND, std::u16string> named;
+                for (const ServicesCall& call : calls)
+                    if (call.What == "name")
+                        named[call.Control] = call.Text;
+                EXPECT_EQ(named, expected) << c.name;
+                EXPECT_EQ(named[form->Edit2], u"Segundo  Valor") << c.name;
+                EXPECT_EQ(named[form->Button1], u"Calcular") << c.name;
+                EXPECT_EQ(calls.size(), expected.size()) << c.name << ": each named once";
+            } else {
+                SetWindowTextW(form->Edit1, L"4");
+                SetWindowTextW(form->Edit2, L"1500");
+                SetWindowTextW(form->Edit3, L"3000");
+                Click(form->Button1);
+                EXPECT_EQ(CallsOtherThan(calls, "notification"), std::vector<ServicesCall>{})
+                    << c.name << ": a calculation is only announced";
+            }
+            calls.clear();
+        }
+        std::map<HWND, std::vector<std::string>> cleared;
+        for (const ServicesCall& call : calls) {
+            EXPECT_EQ(call.Text, u"") << c.name << ": " << call.What << " at the end";
+            cleared[call.Control].push_back(call.What);
+        }
+        if (c.asks)
+            for (const auto& [control, name] : expected)
+                EXPECT_EQ(cleared[control], (std::vector<std::string>{"name", "description"}))
+                    << c.name << ": the end of " << Utf16ToUtf8(name);
+        else
+            EXPECT_EQ(calls, std::vector<ServicesCall>{}) << c.name << ": at the end";
+    }
 }
 
 // Each calculation is described on the button and announced, the same result again too; an
-// entry's change takes the description away, once; a failure announces nothing of its own.
+// entry's change takes the description away, once; a failure announces nothing of its own. Before
+// any screen reader asked, the change is told and the result announced, and the one that asks
+// later reads the description of the latest result.
 TEST_F(AccessibleForm, TheResultIsDescribedOnTheButtonUntilAnEntryChanges) {
-    using Call = RecordingServices::Call;
+    using Call = ServicesCall;
     const HWND button = form_->Button1;
     SetWindowTextW(form_->Edit1, L"4");
     SetWindowTextW(form_->Edit2, L"1500");
     SetWindowTextW(form_->Edit3, L"3000");
-    services_->Calls.clear();
     DescriptionChanges changes;
 
     Click(button);
+    SetWindowTextW(form_->Edit2, L"1501");
     Click(button);
-    const Call described{"description", button, u"X = 1,125,000.00"};
-    const Call announced{"notification", button, u"X = 1,125,000.00"};
-    EXPECT_EQ(services_->Calls, (std::vector<Call>{described, announced, described, announced}));
+    EXPECT_EQ(calls_, (std::vector<Call>{{"notification", button, u"X = 1,125,000.00"},
+                                         {"notification", button, u"X = 1,125,750.00"}}));
+    EXPECT_EQ(changes.Seen(), (std::vector<HWND>{button, button, button}))
+        << "each result and the entry's change, before anyone asked";
+    calls_.clear();
+    AskAsAScreenReader(form_->Handle());
+    const Call described{"description", button, u"X = 1,125,750.00"};
+    EXPECT_EQ(CallsOtherThan(calls_, "name"), std::vector<Call>{described});
+
+    calls_.clear();
+    Click(button);
+    Click(button);
+    const Call announced{"notification", button, u"X = 1,125,750.00"};
+    EXPECT_EQ(calls_, (std::vector<Call>{described, announced, described, announced}));
     EXPECT_EQ(changes.Seen(), (std::vector<HWND>{button, button}));
 
-    services_->Calls.clear();
-    SetWindowTextW(form_->Edit2, L"1501");
+    calls_.clear();
+    SetWindowTextW(form_->Edit2, L"1502");
     SetWindowTextW(form_->Edit3, L"3001");
-    EXPECT_EQ(services_->Calls, (std::vector<Call>{{"description", button, u""}}));
+    EXPECT_EQ(calls_, (std::vector<Call>{{"description", button, u""}}));
     EXPECT_EQ(changes.Seen(), std::vector<HWND>{button});
 
-    services_->Calls.clear();
+    calls_.clear();
     SetWindowTextW(form_->Edit1, L"0");
     BoxWatcher watcher;
     Click(button);
     EXPECT_EQ(watcher.Boxes().size(), 1u);
-    EXPECT_EQ(services_->Calls, std::vector<Call>{}) << "the box is the system's own";
-    EXPECT_EQ(ControlText(form_->Edit4), u"1,125,000.00");
+    EXPECT_EQ(calls_, std::vector<Call>{}) << "the box is the system's own";
+    EXPECT_EQ(ControlText(form_->Edit4), u"1,125,750.00");
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Checks that a Windows program file is one self-contained GUI executable: the Windows GUI
-subsystem, and no DLL imported beyond those every Windows installation has.
+subsystem, and no DLL imported beyond those every Windows installation has; the services for
+screen readers and the component-object system under them are loaded when first needed, not with
+the program.
 
     check_program_file.py OBJDUMP PROGRAM.exe
 """
@@ -10,6 +12,7 @@ import sys
 
 SYSTEM_DLLS = {"advapi32.dll", "comctl32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll",
                "ole32.dll", "shell32.dll", "user32.dll"}
+LOADED_WHEN_NEEDED = {"ole32.dll", "oleacc.dll", "oleaut32.dll", "uiautomationcore.dll"}
 
 
 def main() -> int:
@@ -21,6 +24,8 @@ def main() -> int:
     dlls = {name.lower() for name in re.findall(r"DLL Name: (\S+)", headers)}
     foreign = sorted(dlls - SYSTEM_DLLS)
     assert not foreign, f"{program} needs DLLs that Windows does not have: {foreign}"
+    early = sorted(dlls & LOADED_WHEN_NEEDED)
+    assert not early, f"{program} loads at its start what it needs only later: {early}"
     print(f"GUI subsystem; imports only {', '.join(sorted(dlls))}")
     return 0
 
