@@ -231,14 +231,20 @@ void Type(std::wstring_view text) {
     Send(inputs);
 }
 
+// The press and the release carry the point themselves: a pointer only moved there first can be
+// moved back, late, by the program's display driver to where the last click was, when the machine
+// is busy.
 void Click(HWND control, int x, int y) {
     POINT at{x, y};
     ClientToScreen(control, &at);
     SetCursorPos(at.x, at.y);
     INPUT down{}, up{};
     down.type = up.type = INPUT_MOUSE;
-    down.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    // From 0 to 65535 across the screen: the middle of the pixel, whichever way it is rounded.
+    down.mi.dx = up.mi.dx = MulDiv(2 * at.x + 1, 65536, 2 * GetSystemMetrics(SM_CXSCREEN));
+    down.mi.dy = up.mi.dy = MulDiv(2 * at.y + 1, 65536, 2 * GetSystemMetrics(SM_CYSCREEN));
+    down.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTDOWN;
+    up.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_LEFTUP;
     Send({down, up});
 }
 
