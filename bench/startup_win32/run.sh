@@ -4,11 +4,13 @@
 # Xvfb, the time from exec to the window being mapped, side by side in one run. The third column,
 # the minimal window with the program's manifest and one styled entry field and button, shows what
 # loading the visual-styles controls alone adds. A wine prefix of the benchmark's own is kept warm
-# by a persistent wineserver for the length of the run.
-#   Usage: bench/startup_win32/run.sh [RUNS]
+# by a persistent wineserver for the length of the run. An earlier Pendulix.exe, given, is measured
+# in the same run as "earlier", so that a change is seen against the same floor.
+#   Usage: bench/startup_win32/run.sh [RUNS [EARLIER_PENDULIX.exe]]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 runs=${1:-15}
+earlier=${2:+$(realpath "$2")}
 out=$PWD/build/startup_win32
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 strip=x86_64-w64-mingw32-strip
@@ -25,12 +27,16 @@ mkdir -p "$out/stripped"
 for exe in minimal_win32_window minimal_win32_window_with_controls; do
   "$strip" -o "$out/stripped/$exe.exe" "$out/minimal/$exe.exe"
 done
-for exe in "$out/stripped/Pendulix.exe" "$out/stripped/minimal_win32_window.exe"; do
+if [ -n "$earlier" ]; then
+  "$strip" -o "$out/stripped/earlier.exe" "$earlier"
+fi
+for exe in "$out/stripped/Pendulix.exe" ${earlier:+"$out/stripped/earlier.exe"} \
+  "$out/stripped/minimal_win32_window.exe"; do
   printf '%-28s %9d bytes stripped\n' "$(basename "$exe")" "$(stat -c %s "$exe")"
 done
 
 export WINEPREFIX=$out/wineprefix WINEDEBUG=-all LC_ALL=C
-for exe in Pendulix minimal_win32_window minimal_win32_window_with_controls; do
+for exe in Pendulix ${earlier:+earlier} minimal_win32_window minimal_win32_window_with_controls; do
   printf '#!/bin/sh\nexec wine "%s"\n' "$out/stripped/$exe.exe" > "$out/$exe.sh"
   chmod +x "$out/$exe.sh"
 done
@@ -44,4 +50,4 @@ trap 'wineserver -k' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24" sh -c \
   'wineboot -i >/dev/null 2>&1 && exec python3 bench/measure_startup.py "$@"' measure \
   "$runs" "pendulix=$out/Pendulix.sh" "minimal=$out/minimal_win32_window.sh" \
-  "min+controls=$out/minimal_win32_window_with_controls.sh"
+  "min+controls=$out/minimal_win32_window_with_controls.sh" ${earlier:+"earlier=$out/earlier.sh"}
