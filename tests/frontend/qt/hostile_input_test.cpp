@@ -1,10 +1,12 @@
 // Hostile entries in the real window on the offscreen platform: huge, binary, bidirectional and
 // combining texts. The calculation finishes, a failure shows its one box, and the window is left
-// as it was. Then 10,000 failed and 10,000 successful calculations in a row leave the heap flat.
+// as it was. Then 10,000 failed and 10,000 successful calculations in a row leave the heap flat,
+// but for what Qt's own caches keep.
 #include <malloc.h>
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -20,6 +22,14 @@
 using namespace pendulix;
 
 namespace {
+
+// The heap in use, but for Qt's pixmap cache, which is emptied first: Qt 6.8 keeps pixmaps of each
+// message box there, up to QPixmapCache::cacheLimit() (10 MiB), which 10,000 boxes fill.
+std::size_t HeapInUseBesidesPixmapCache(std::size_t* withPixmapCache) {
+    *withPixmapCache = mallinfo2().uordblks;
+    QPixmapCache::clear();
+    return mallinfo2().uordblks;
+}
 
 long ResidentKiB() {
     std::ifstream status("/proc/self/status");
@@ -115,19 +125,23 @@ class HostileInputTest : public FormFixture {
             for (int i = 0; i < times; ++i)
                 form->Button1->click();
         };
-        calculate("0", 200);  // warm-up: Qt's caches for the box and the fonts fill here
+        calculate("0", 2000);  // warm-up: Qt's caches for the box and the fonts fill here
         calculate("4", 200);
-        const std::size_t heapBefore = mallinfo2().uordblks;
+        std::size_t cachedBefore = 0, cachedAfter = 0;
+        const std::size_t heapBefore = HeapInUseBesidesPixmapCache(&cachedBefore);
         const long residentBefore = ResidentKiB();
         calculate("0", 10000);  // division by zero, shown in a box and answered
         calculate("4", 10000);
-        QCOMPARE(watcher.Count(), 10200);
-        const std::size_t heapAfter = mallinfo2().uordblks;
+        QCOMPARE(watcher.Count(), 12000);
         const long residentAfter = ResidentKiB();
-        qInfo("heap in use %zu -> %zu bytes; resident %ld -> %ld KiB", heapBefore, heapAfter,
-              residentBefore, residentAfter);
-        // A leak of a single byte per calculation would show as 20,000 bytes.
-        QVERIFY2(heapAfter < heapBefore + 16384, "the heap grew over the calculations");
+        const std::size_t heapAfter = HeapInUseBesidesPixmapCache(&cachedAfter);
+        qInfo("heap in use %zu -> %zu bytes (with Qt's pixmap cache %zu -> %zu)", heapBefore,
+              heapAfter, cachedBefore, cachedAfter);
+        qInfo("resident %ld -> %ld KiB", residentBefore, residentAfter);
+        // The smallest block the heap gives is 32 bytes: a leak of one per failed calculation
+        // alone grows it by 320,000 bytes. What Qt keeps of each box besides (Qt 6.8: about 5
+        // bytes, in tables that grow ever more slowly) stays well under 8 bytes a calculation.
+        QVERIFY2(heapAfter < heapBefore + 20000 * 8, "the heap grew over the calculations");
         QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
     }
 };
