@@ -5,6 +5,7 @@ and the AppStream metadata as installed, pendulix-cli run from the unpacked pack
 pages, and the hardening of both programs. Usage: check_debian_package.py CPACK_CONFIG WORK_DIR"""
 
 import os
+import platform
 import shutil
 import subprocess
 import sys
@@ -44,13 +45,21 @@ def run(command, **options):
 
 def check_hardening(program: Path):
     """The hardening a distribution builds its packages with. Control-flow protection is the one
-    feature whose marker Debian 12 cannot give: its C library's start files carry no IBT/SHSTK
-    property, so the linker rightly leaves it out; the program's own code is checked for the
-    branch-target instructions the compiler adds instead."""
-    report = run(["hardening-check", "--nocfprotection", str(program)])
+    feature whose marker neither Debian 12 nor Debian 13 can give: their C library's start files
+    (Scrt1.o, crti.o, crtn.o) carry no IBT/SHSTK property, so the linker rightly leaves it out;
+    the program's own code is checked for the branch-target instructions the compiler adds
+    instead. Debian 13's hardening-check also asks for "Branch Protection", which it finds only
+    as AArch64's BTI/PAC property: on amd64 that is the control-flow protection just named."""
+    options, skipped = ["--nocfprotection"], ["Control flow integrity"]
+    checker = Path(shutil.which("hardening-check") or "hardening-check")
+    if (platform.machine() == "x86_64" and checker.is_file()
+            and "nobranchprotection" in checker.read_text(errors="replace")):
+        options.append("--nobranchprotection")
+        skipped.append("Branch Protection")
+    report = run(["hardening-check", *options, str(program)])
     print(report.stdout, end="")
     lacking = [line.strip() for line in report.stdout.splitlines()[1:]
-               if ": no" in line and not line.strip().startswith("Control flow integrity")]
+               if ": no" in line and not line.strip().startswith(tuple(skipped))]
     check(report.returncode == 0 and not lacking,
           f"hardening-check {program.name}: {lacking or report.stdout + report.stderr}")
     code = run(["objdump", "--disassemble", "--section=.text", str(program)]).stdout
