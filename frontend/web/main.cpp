@@ -52,7 +52,8 @@ std::string AnswerJsonLine(const std::string& line) {
 }
 
 // The window's layout at `dpi` as the page measures text, for the page's tests to hold the
-// controls' places against: [{name, left, top, width, height}, ...] in device pixels.
+// controls' places against: the client area, the measure m it was scaled by, and
+// [{name, left, top, width, height}, ...] in device pixels.
 val WindowLayoutAt(int dpi) {
     const WindowLayout layout = LayOutWindow(Form17Definition, dpi, PageTextMeasures());
     val controls = val::array();
@@ -68,6 +69,7 @@ val WindowLayoutAt(int dpi) {
     val result = val::object();
     result.set("clientWidth", layout.ClientSize.Width);
     result.set("clientHeight", layout.ClientSize.Height);
+    result.set("m", layout.M);
     result.set("controls", controls);
     return result;
 }

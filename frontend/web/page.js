@@ -17,6 +17,8 @@
   // A zoom changes the density of the page; a new language changes the marks.
   window.addEventListener('resize', pass);
   window.addEventListener('languagechange', pass);
+  // For the page's tests: the module's exported functions (the protocol, the layout).
+  window.pendulixModule = pendulix;
   document.documentElement.dataset.ready = 'true';
 })();
 

@@ -1,0 +1,361 @@
+"""The page (build/web) in Debian's headless Chromium, driven through the DevTools protocol as a
+user drives it: the keys, the boxes, the layout at three zooms, the marks of two languages, what
+screen readers are given, and a reload with no server behind it.
+
+Environment: PENDULIX_WEB_DIR (the folder), PENDULIX_FORM_TABLE (the generated form table),
+PENDULIX_WINDOW_CASES (tests/frontend/window_cases.h), PENDULIX_CONFORMANCE_DIR and
+PENDULIX_SCREENSHOT_DIR (where the screenshots are kept).
+"""
+import functools
+import http.server
+import json
+import os
+import pathlib
+import re
+import threading
+import time
+import unittest
+
+from cdp import Browser
+
+WEB_DIR = os.environ["PENDULIX_WEB_DIR"]
+SCREENSHOTS = pathlib.Path(os.environ["PENDULIX_SCREENSHOT_DIR"])
+SCREENSHOTS.mkdir(parents=True, exist_ok=True)
+RESULT = "1,125,000.00"
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{".wasm": "application/wasm",
+                             ".webmanifest": "application/manifest+json"})
+
+    def log_message(self, *args):
+        pass
+
+
+class Server:
+    """build/web served on this machine's loopback only, on a port of the system's choice."""
+
+    def __init__(self):
+        self.httpd = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Handler, directory=WEB_DIR))
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+        # localhost is a secure origin: the clipboard and the service worker are offered there.
+        self.url = f"http://localhost:{self.httpd.server_address[1]}/"
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def form_table():
+    """The controls' 96-dpi rectangles as the generated table gives them."""
+    text = pathlib.Path(os.environ["PENDULIX_FORM_TABLE"]).read_text()
+    rows = re.findall(r'\{"(\w+)", ControlKind::\w+, \{(\d+), (\d+), (\d+), (\d+)\}', text)
+    assert rows, "no control in the form table"
+    return {name: [int(v) for v in values] for name, *values in rows}
+
+
+def button_key_cases():
+    """The rows of ButtonKeyCases, which both desktop windows are held to."""
+    text = pathlib.Path(os.environ["PENDULIX_WINDOW_CASES"]).read_text()
+    table = text[text.index("ButtonKeyCases[] = {"):]
+    table = table[:table.index("};")]
+    rows = re.findall(r'\{"([^"]+)", Key::(\w+), \{([^}]*)\}, (true|false), "(\w+)"(?:, (true))?\}',
+                      table)
+    assert len(rows) >= 10, rows
+    cases = []
+    for name, key, modifiers, calculates, focus_after, copies in rows:
+        held = set(re.findall(r"\.(Shift|Ctrl|Alt) = true", modifiers))
+        cases.append(dict(name=name, key=key, shift="Shift" in held, ctrl="Ctrl" in held,
+                          alt="Alt" in held, calculates=calculates == "true",
+                          focus_after=focus_after, copies=copies == "true"))
+    return cases
+
+
+def with_full_stop(message):
+    """The box's text: a full stop added where the message ends in a character above '.'."""
+    return message + "." if message and message[-1] > "." else message
+
+
+def failure_cases():
+    """From the conformance cases, one calculation of each failure class with the default marks
+    and entries that can be typed."""
+    cases = {}
+    path = pathlib.Path(os.environ["PENDULIX_CONFORMANCE_DIR"]) / "calc.jsonl"
+    for line in path.read_text().splitlines():
+        entry = json.loads(line)
+        request, expect = entry["request"], entry["expect"]
+        entries = [request["a"], request["b"], request["c"]]
+        if (expect["ok"] or expect["error"] in cases or
+                (request.get("decimal"), request.get("grouping")) != (".", ",") or
+                not all(text.isprintable() and 0 < len(text) < 60 for text in entries)):
+            continue
+        cases[expect["error"]] = (entries, with_full_stop(expect["message"]))
+    return cases
+
+
+class PageCase(unittest.TestCase):
+    language = "en-US"
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server()
+        cls.browser = Browser(language=cls.language)
+        cls.page = cls.browser.new_page()
+        cls.page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        cls.browser.send("Browser.grantPermissions",
+                         {"origin": cls.server.url.rstrip("/"),
+                          "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        cls.zoom(1)
+        cls.page.navigate(cls.server.url)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+        cls.server.stop()
+
+    @classmethod
+    def zoom(cls, ratio):
+        # A zoomed page: as many device pixels to a CSS pixel as the zoom says, and a viewport
+        # that changes its size, as a browser's zoom does.
+        cls.page.send("Emulation.setDeviceMetricsOverride",
+                      {"width": round(1000 / ratio), "height": round(600 / ratio),
+                       "deviceScaleFactor": ratio, "mobile": False})
+
+    def js(self, expression):
+        return self.page.evaluate(expression)
+
+    def value(self, name):
+        return self.js(f"document.getElementById({json.dumps(name)}).value")
+
+    def focused(self):
+        return self.js("document.activeElement.id")
+
+    def focus(self, name):
+        self.js(f"document.getElementById({json.dumps(name)}).focus()")
+
+    def type_into(self, name, text):
+        self.focus(name)
+        self.js(f"document.getElementById({json.dumps(name)}).select()")
+        self.page.type_text(text)
+
+    def enter_values(self, a, b, c):
+        for name, text in zip(("Edit1", "Edit2", "Edit3"), (a, b, c)):
+            self.type_into(name, text)
+
+    def calculate(self, a="4", b="1500", c="3000"):
+        self.enter_values(a, b, c)
+        self.focus("Button1")
+        self.page.press("Enter")
+
+    def close_box(self):
+        self.page.press("Enter")
+        self.page.wait_for("!document.getElementById('ErrorBox').open", timeout=5)
+
+
+class EnglishPage(PageCase):
+    def test_the_keyboard_alone_calculates(self):
+        self.assertEqual(self.js("document.title"), "Pendulix")
+        self.enter_values("", "", "")
+        self.type_into("Edit1", "4")
+        self.page.press("Tab")  # a field entered from the keyboard has its text selected
+        self.page.type_text("1500")
+        self.page.press("Tab")
+        self.page.type_text("3000")
+        self.page.press("Tab")  # past the result, which never takes the focus
+        self.assertEqual(self.focused(), "Button1")
+        self.page.press("Enter")
+        self.assertEqual(self.value("Edit4"), RESULT)
+        self.page.press("Tab")  # and round again
+        self.assertEqual(self.focused(), "Edit1")
+        self.page.press("Tab", shift=True)
+        self.assertEqual(self.focused(), "Button1")
+        self.page.screenshot(str(SCREENSHOTS / "page.png"))
+
+    def test_each_failure_shows_one_box_and_keeps_the_entries(self):
+        cases = failure_cases()
+        self.assertGreaterEqual(set(cases), {"EConvertError", "EZeroDivide", "EOverflow",
+                                             "EInvalidOp"})
+        # A pasted entry far too long to show is shown shortened, and kept whole.
+        long_entry = "7" * 1500 + "x"
+        cases["a long entry"] = ([long_entry, "1", "1"], None)
+        self.calculate()
+        for error, (entries, message) in cases.items():
+            with self.subTest(error=error):
+                self.calculate(*entries)
+                self.page.wait_for("document.getElementById('ErrorBox').open", timeout=5)
+                self.assertEqual(self.js("document.querySelectorAll('dialog[open]').length"), 1)
+                shown = self.js("document.getElementById('ErrorText').textContent")
+                if message is None:
+                    self.assertEqual(len(shown), 1000 + 1 + 200)
+                    self.assertTrue(shown.startswith("'777") and "\u2026" in shown, shown[:40])
+                    self.assertTrue(shown.endswith("x' is not a valid floating point value."))
+                else:
+                    self.assertEqual(shown, message)
+                self.assertEqual(self.js("document.getElementById('ErrorTitle').textContent"),
+                                 "Pendulix")
+                self.assertEqual(self.focused(), "ErrorOk")
+                self.page.press("Escape")  # closes nothing
+                self.assertTrue(self.js("document.getElementById('ErrorBox').open"))
+                self.close_box()
+                self.assertEqual(self.focused(), "Button1")
+                self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")], entries)
+                self.assertEqual(self.value("Edit4"), RESULT)
+                if error == "EZeroDivide":
+                    self.calculate(*entries)
+                    self.page.wait_for("document.getElementById('ErrorBox').open", timeout=5)
+                    self.page.screenshot(str(SCREENSHOTS / "error-box.png"))
+                    self.close_box()
+
+    def rectangles(self):
+        """Each control's rectangle in device pixels, from the client area's corner."""
+        return self.js("""(() => {
+            const ratio = devicePixelRatio;
+            const client = document.querySelector('.client').getBoundingClientRect();
+            const rects = {};
+            for (const element of document.querySelectorAll('.client > .control')) {
+              const r = element.getBoundingClientRect();
+              rects[element.id] = [r.left - client.left, r.top - client.top, r.width, r.height]
+                                      .map((v) => Math.round(v * ratio));
+            }
+            rects[''] = [Math.round(client.width * ratio), Math.round(client.height * ratio)];
+            return rects;
+        })()""")
+
+    def test_the_layout_is_the_form_table_scaled_as_the_zoom_asks(self):
+        table = form_table()
+        try:
+            for ratio, dpi in ((1, 96), (1.25, 120), (1.5, 144)):
+                with self.subTest(zoom=ratio):
+                    self.zoom(ratio)
+                    self.page.wait_for(f"devicePixelRatio === {ratio}", timeout=5)
+                    layout = self.js(f"pendulixModule.WindowLayoutAt({dpi})")
+                    expected = {c["name"]: [c["left"], c["top"], c["width"], c["height"]]
+                                for c in layout["controls"]}
+                    expected[""] = [layout["clientWidth"], layout["clientHeight"]]
+                    self.page.wait_for(
+                        f"document.getElementById('Button1').getBoundingClientRect().width"
+                        f" * devicePixelRatio > {expected['Button1'][2] - 1}", timeout=5)
+                    rects = self.rectangles()
+                    self.assertEqual(rects, expected)
+                    if dpi == 96:
+                        self.assertEqual({k: v for k, v in rects.items() if k}, table)
+                        self.assertEqual(rects[""], [584, 214])
+                    else:
+                        # The fields and the button scale by m / 14 from the table, edge by edge.
+                        m = layout["m"]
+                        scale = lambda v: int(v * m / 14 + 0.5)  # halves away from zero
+                        left, top, width, height = table["Button1"]
+                        self.assertEqual(rects["Button1"],
+                                         [scale(left), scale(top), scale(left + width) -
+                                          scale(left), scale(top + height) - scale(top)])
+                        self.assertEqual(rects[""], [scale(584), scale(214)])
+                        self.page.screenshot(str(SCREENSHOTS / f"zoom-{dpi}dpi.png"))
+        finally:
+            self.zoom(1)
+            self.page.wait_for("devicePixelRatio === 1", timeout=5)
+
+    def clipboard(self):
+        return self.js("navigator.clipboard.readText()")
+
+    def test_keys_on_the_button_follow_the_window_rules(self):
+        for case in button_key_cases():
+            with self.subTest(key=case["name"]):
+                self.enter_values("4", "1500", "3000")
+                self.js("document.getElementById('Edit4').value = ''")
+                if case["copies"]:
+                    self.calculate()
+                self.js("navigator.clipboard.writeText('as it was')")
+                self.focus("Button1")
+                self.page.press(case["key"], shift=case["shift"], ctrl=case["ctrl"],
+                                alt=case["alt"])
+                time.sleep(0.05)
+                self.assertEqual(self.value("Edit4") == RESULT,
+                                 case["calculates"] or case["copies"])
+                self.assertEqual(self.focused(), case["focus_after"])
+                self.assertEqual(self.clipboard(), RESULT if case["copies"] else "as it was")
+        # Before the first result there is nothing to copy.
+        self.js("document.getElementById('Edit4').value = ''")
+        self.focus("Button1")
+        self.page.press("C", ctrl=True)
+        self.assertEqual(self.clipboard(), "as it was")
+
+    def test_screen_readers_read_each_field_by_its_label_and_hear_each_result(self):
+        self.js("""window.heard = [];
+            new MutationObserver(() => heard.push(document.getElementById('Announcement')
+                                                  .textContent))
+                .observe(document.getElementById('Announcement'),
+                         {childList: true, characterData: true, subtree: true});""")
+        self.calculate()
+        self.page.wait_for("heard.length >= 1 && heard[heard.length - 1] !== ''", timeout=5)
+        self.page.press("Enter")  # the same result, announced again
+        self.page.wait_for("heard.filter((t) => t === 'X = " + RESULT + "').length === 2",
+                           timeout=5)
+        heard = self.js("heard")
+        self.assertEqual(heard[-2:], ["", "X = " + RESULT])
+        self.assertEqual(self.js("document.getElementById('Announcement')"
+                                 ".getAttribute('aria-live')"), "polite")
+
+        self.page.send("Accessibility.enable")
+        nodes = self.page.send("Accessibility.getFullAXTree")["nodes"]
+        named = {}
+        for node in nodes:
+            role = node.get("role", {}).get("value")
+            name = node.get("name", {}).get("value")
+            if role in ("textbox", "button"):
+                named[name] = (role, node.get("description", {}).get("value"))
+        self.assertEqual(named.get("Primeiro Valor", (None,))[0], "textbox")
+        self.assertEqual(named.get("Segundo  Valor", named.get("Segundo Valor", (None,)))[0],
+                         "textbox")
+        self.assertEqual(named.get("Terceiro  Valor", named.get("Terceiro Valor", (None,)))[0],
+                         "textbox")
+        self.assertEqual(named.get("X", (None,))[0], "textbox")
+        self.assertEqual(named.get("Calcular"), ("button", "X = " + RESULT))
+
+        # An entry changed: the result no longer answers the entries, and is no longer told.
+        self.type_into("Edit1", "5")
+        self.assertIsNone(self.js("document.getElementById('Button1')"
+                                  ".getAttribute('aria-description')"))
+        self.assertEqual(self.js("document.getElementById('Announcement').textContent"), "")
+
+
+class BrazilianPage(PageCase):
+    language = "pt-BR"
+
+    def test_the_marks_are_the_browser_languages(self):
+        self.assertEqual(self.js("navigator.language"), "pt-BR")
+        self.calculate()
+        self.assertEqual(self.value("Edit4"), "1.125.000,00")
+        self.assertEqual(json.loads(self.js("pendulixModule.answerJsonLine('{\"op\":\"separators\"}')")),
+                         {"ok": True, "decimal": ",", "grouping": "."})
+        # A dot is a grouping mark here, and one in the wrong place is no number.
+        self.calculate("1", "1.000", "1")
+        self.page.wait_for("document.getElementById('ErrorBox').open", timeout=5)
+        self.assertEqual(self.js("document.getElementById('ErrorText').textContent"),
+                         "'1.000' is not a valid floating point value.")
+        self.close_box()
+        self.page.screenshot(str(SCREENSHOTS / "pt-BR.png"))
+
+
+class OfflinePage(PageCase):
+    def test_a_reload_without_the_server_is_served_by_the_service_worker(self):
+        self.page.wait_for("navigator.serviceWorker.controller !== null || "
+                           "(navigator.serviceWorker.ready.then(() => location.reload()), false)",
+                           timeout=20)
+        self.page.wait_for("document.documentElement.dataset.ready === 'true' && "
+                           "navigator.serviceWorker.controller !== null", timeout=20)
+        self.page.wait_for("caches.keys().then((k) => k.length === 1)", timeout=10)
+        self.server.stop()
+        self.page.navigate(self.server.url)
+        self.assertIsNotNone(self.js("navigator.serviceWorker.controller"))
+        self.calculate()
+        self.assertEqual(self.value("Edit4"), RESULT)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
