@@ -20,6 +20,7 @@
   // For the page's tests: the module's exported functions (the protocol, the layout).
   window.pendulixModule = pendulix;
   document.documentElement.dataset.ready = 'true';
+  performance.mark('pendulix-ready');
 })();
 
 // Offline after the first visit.
