@@ -3,8 +3,22 @@
 // module's.
 'use strict';
 
+// A page opened from a disk may fetch no other file: it loads the module with its WebAssembly
+// inside.
+function loadModule() {
+  const name = location.protocol === 'file:' ? 'Pendulix.standalone.js' : 'Pendulix.js';
+  const url = new URL(name, document.baseURI);
+  return new Promise((resolve, reject) => {
+    const script = document.createElement('script');
+    script.src = url.href;
+    script.onload = () => resolve(url);
+    script.onerror = () => reject(new Error(`${name} could not be loaded`));
+    document.head.appendChild(script);
+  });
+}
+
 (async () => {
-  const moduleUrl = new URL('Pendulix.js', document.baseURI);
+  const moduleUrl = await loadModule();
   // The module's path is the program's name, which its title comes from.
   const pendulix = await Pendulix({thisProgram: decodeURIComponent(moduleUrl.pathname)});
   const pass = (event) => pendulix.HandleEvent(event);

@@ -1,6 +1,6 @@
 """The page (build/web) in Debian's headless Chromium, driven through the DevTools protocol as a
 user drives it: the keys, the boxes, the layout at three zooms, the marks of two languages, what
-screen readers are given, and a reload with no server behind it.
+screen readers are given, a reload with no server behind it, and the page opened from its folder.
 
 Environment: PENDULIX_WEB_DIR (the folder), PENDULIX_FORM_TABLE (the generated form table),
 PENDULIX_WINDOW_CASES (tests/frontend/window_cases.h), PENDULIX_CONFORMANCE_DIR and
@@ -108,7 +108,11 @@ class PageCase(unittest.TestCase):
                          {"origin": cls.server.url.rstrip("/"),
                           "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         cls.zoom(1)
-        cls.page.navigate(cls.server.url)
+        cls.page.navigate(cls.start_url())
+
+    @classmethod
+    def start_url(cls):
+        return cls.server.url
 
     @classmethod
     def tearDownClass(cls):
@@ -336,6 +340,17 @@ class BrazilianPage(PageCase):
                          "'1.000' is not a valid floating point value.")
         self.close_box()
         self.page.screenshot(str(SCREENSHOTS / "pt-BR.png"))
+
+
+class PageFromADisk(PageCase):
+    @classmethod
+    def start_url(cls):
+        return pathlib.Path(WEB_DIR, "index.html").resolve().as_uri()
+
+    def test_the_page_opened_from_its_folder_calculates(self):
+        self.assertEqual(self.js("document.title"), "Pendulix")
+        self.calculate()
+        self.assertEqual(self.value("Edit4"), RESULT)
 
 
 class OfflinePage(PageCase):
