@@ -4,7 +4,6 @@
         deps-run deps-test web run-web test-web
 
 FUZZ_SECONDS ?= 300
-FUZZERS := parse_fuzzer format_fuzzer calculate_fuzzer extended_fuzzer jsonl_fuzzer utf8_fuzzer
 
 deps-run:
 	@bash scripts/install-deps.sh run
@@ -80,23 +79,14 @@ bench: deps-test
 	cmake --build --preset bench
 	./build/bench/bench/pendulix-bench
 
-# Each fuzz target for FUZZ_SECONDS, from its seed corpus; what it finds stays in build/fuzz.
-# A target that crashes or fails makes the whole run fail, after its log is shown.
+# Each fuzz target for FUZZ_SECONDS, from its seed corpus: the fuzz preset's own tests run for
+# longer, so that the targets and how they run are written once, in fuzz/. What they find stays
+# in build/fuzz; a target that crashes or fails fails the run, after the end of its log is shown.
 fuzz: deps-test
 	cmake --preset fuzz
 	cmake --build --preset fuzz
-	@for f in $(FUZZERS); do \
-	  echo "== $$f for $(FUZZ_SECONDS) s"; \
-	  mkdir -p build/fuzz/fuzz/found/$$f build/fuzz/fuzz/artifacts; \
-	  if ! ./build/fuzz/fuzz/$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
-	      -max_len=4096 -print_final_stats=1 -artifact_prefix=build/fuzz/fuzz/artifacts/ \
-	      build/fuzz/fuzz/found/$$f fuzz/corpus/$$f > build/fuzz/fuzz/$$f.log 2>&1; then \
-	    tail -n 60 build/fuzz/fuzz/$$f.log; \
-	    echo "== $$f FAILED (log: build/fuzz/fuzz/$$f.log)" >&2; \
-	    exit 1; \
-	  fi; \
-	  grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+ +DONE)' build/fuzz/fuzz/$$f.log; \
-	done
+	PENDULIX_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz --verbose \
+	  --timeout $$(( $(FUZZ_SECONDS) + 300 ))
 
 # The page: the engine and the form in WebAssembly, assembled in build/web, a folder that any
 # static host serves.
