@@ -9,14 +9,15 @@
 
 #include "read_number_separators.h"
 
-// The text of the `type` part ("decimal" or "group") of a number of seven digits and a fraction
-// in the browser's language, as UTF-16 code units in `out` (at most `capacity`); the count of
-// units; -1 where the number shows no such part, -2 where the environment has no language (node).
+// The text of the decimal part (`group` 0) or the group part (1) of a number of seven digits and
+// a fraction in the browser's language, as UTF-16 code units in `out` (at most `capacity`); the
+// count of units; -1 where the number shows no such part, -2 where the environment has no
+// language (node).
 // clang-format off
-EM_JS(int, BrowserNumberPart, (const char* type, char16_t* out, int capacity), {
+EM_JS(int, BrowserNumberPart, (int group, char16_t* out, int capacity), {
     if (typeof navigator === "undefined" || !navigator.language)
         return -2;
-    const wanted = UTF8ToString(type);
+    const wanted = group ? "group" : "decimal";
     const part = new Intl.NumberFormat(navigator.language).formatToParts(1234567.5)
                      .find(p => p.type === wanted);
     if (!part)
@@ -35,9 +36,9 @@ namespace {
 // The setting for one part, nothing when the browser has no language; a part the number lacks
 // is an empty setting. Of a longer setting only its first units are kept: it is longer than one
 // unit, which is all that the rule asks of it.
-std::optional<std::u16string> NumberPart(const char* type) {
+std::optional<std::u16string> NumberPart(bool group) {
     char16_t units[4] = {};
-    const int length = BrowserNumberPart(type, units, 4);
+    const int length = BrowserNumberPart(group ? 1 : 0, units, 4);
     if (length == -2)
         return std::nullopt;
     return std::u16string(units, static_cast<std::size_t>(std::clamp(length, 0, 4)));
@@ -47,8 +48,8 @@ std::optional<std::u16string> NumberPart(const char* type) {
 
 UserNumberSeparators ReadUserNumberSeparators() {
     UserNumberSeparators user;
-    const std::optional<std::u16string> decimal = NumberPart("decimal");
-    const std::optional<std::u16string> group = NumberPart("group");
+    const std::optional<std::u16string> decimal = NumberPart(false);
+    const std::optional<std::u16string> group = NumberPart(true);
     if (!decimal || !group)
         return user;
     user.Marks.DecimalMark = MarkFromSetting(*decimal, DefaultNumberSeparators.DecimalMark);
