@@ -11,7 +11,6 @@
 
 #include "application.h"
 #include "system_error.h"
-#include "tab_order.h"
 
 namespace pendulix {
 
@@ -19,12 +18,10 @@ namespace {
 
 constexpr UINT_PTR ButtonKeysSubclassId = 1;
 
-// What a button's keys do beyond what the rules decide alone, freed with the button. The button
-// holds it as a window property of this name, where SetOnCopy finds it.
+// Where a button's keys go, freed with the button.
 struct ButtonKeysData {
-    std::function<void()> OnCopy;
+    std::function<bool(ButtonKey, KeyModifiers)> OnKey;
 };
-constexpr wchar_t ButtonKeysProperty[] = L"Pendulix.ButtonKeys";
 
 ButtonKey KeyOf(WPARAM virtualKey) {
     switch (virtualKey) {
@@ -85,28 +82,8 @@ LRESULT HandleButtonMessage(HWND button, UINT message, WPARAM wParam, LPARAM lPa
             return code;
         }
         case WM_KEYDOWN:
-            switch (ActionOfKeyOnButton(KeyOf(wParam), HeldModifiers())) {
-                case ButtonKeyAction::Click:
-                    SendMessageW(GetParent(button), WM_COMMAND,
-                                 MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
-                                 reinterpret_cast<LPARAM>(button));
-                    return 0;
-                case ButtonKeyAction::FocusPrevious:
-                    MoveFocusAlongTabOrder(button, false);
-                    return 0;
-                case ButtonKeyAction::FocusNext:
-                    MoveFocusAlongTabOrder(button, true);
-                    return 0;
-                case ButtonKeyAction::Swallow:
-                    return 0;
-                case ButtonKeyAction::CopyResult:
-                    if (!data.OnCopy)
-                        break;
-                    data.OnCopy();
-                    return 0;
-                case ButtonKeyAction::PassOn:
-                    break;
-            }
+            if (data.OnKey(KeyOf(wParam), HeldModifiers()))
+                return 0;
             break;
         case WM_CHAR:
             if (IsClaimedCharacter(wParam))
@@ -114,7 +91,6 @@ LRESULT HandleButtonMessage(HWND button, UINT message, WPARAM wParam, LPARAM lPa
             break;
         case WM_NCDESTROY:
             RemoveWindowSubclass(button, ButtonKeysProc, ButtonKeysSubclassId);
-            RemovePropW(button, ButtonKeysProperty);
             delete &data;
             break;
     }
@@ -133,24 +109,12 @@ LRESULT CALLBACK ButtonKeysProc(HWND button, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-void InstallButtonKeys(HWND button) {
-    auto data = std::make_unique<ButtonKeysData>();
-    if (!SetPropW(button, ButtonKeysProperty, data.get()))
-        throw Exception(LastSystemErrorMessage());
+void InstallButtonKeys(HWND button, std::function<bool(ButtonKey, KeyModifiers)> onKey) {
+    auto data = std::make_unique<ButtonKeysData>(std::move(onKey));
     if (!SetWindowSubclass(button, ButtonKeysProc, ButtonKeysSubclassId,
-                           reinterpret_cast<DWORD_PTR>(data.get()))) {
-        const std::u16string message = LastSystemErrorMessage();
-        RemovePropW(button, ButtonKeysProperty);
-        throw Exception(message);
-    }
+                           reinterpret_cast<DWORD_PTR>(data.get())))
+        throw Exception(LastSystemErrorMessage());
     data.release();
-}
-
-void SetOnCopy(HWND button, std::function<void()> copy) {
-    auto* data = static_cast<ButtonKeysData*>(GetPropW(button, ButtonKeysProperty));
-    if (data == nullptr)
-        throw Exception(u"The keys of a button are not installed");
-    data->OnCopy = std::move(copy);
 }
 
 }  // namespace pendulix

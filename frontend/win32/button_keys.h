@@ -1,19 +1,20 @@
-// What Enter and the arrow keys do on a push button, which the dialog manager would otherwise
-// take for itself.
+// The key hook of a push button, which the dialog manager would otherwise take keys from: each
+// key pressed while the button has the focus goes to the form, which performs what the window
+// rules decide.
 #pragma once
 
 #include <windows.h>
 
 #include <functional>
 
+#include <pendulix/rules/keyboard_rules.h>
+
 namespace pendulix {
 
-// From now on, while `button` has the focus: Enter alone clicks it (with Shift, Ctrl or Alt it
-// does nothing), the arrow keys move the focus back (Left, Up) or on (Right, Down) along the tab
-// order, and Ctrl+C copies the result once SetOnCopy has said how. Space stays the button's own.
-void InstallButtonKeys(HWND button);
-
-// Makes `copy` what Ctrl+C on `button`, whose keys are installed, does. Throws when they are not.
-void SetOnCopy(HWND button, std::function<void()> copy);
+// From now on every key pressed on `button` goes first to `onKey`, behind the one exception
+// guard; a key it returns false for goes on to the button (Space, its own click). The keys the
+// rules give the button (Enter, the arrows, Ctrl+C, Ctrl+Insert) are claimed from the dialog
+// manager, and the control characters Enter and Ctrl+C type are swallowed.
+void InstallButtonKeys(HWND button, std::function<bool(ButtonKey, KeyModifiers)> onKey);
 
 }  // namespace pendulix

@@ -10,7 +10,6 @@
 #include <pendulix/rules/window_layout.h>
 
 #include "application.h"
-#include "button_keys.h"
 #include "control_ids.h"
 #include "geometry_conversion.h"
 #include "system_error.h"
@@ -169,8 +168,6 @@ void TForm::CreateControls(int dpi) {
                 RGB(control.TextColor->Red, control.TextColor->Green, control.TextColor->Blue);
         if (control.Kind == ControlKind::Edit)
             SendMessageW(window, EM_SETLIMITTEXT, 0, 0);  // no limit of the field's own
-        if (control.Kind == ControlKind::Button)
-            InstallButtonKeys(window);
         // The focus comes back to the control that had it last, however it left; a screen
         // reader's first question may be about any control.
         if (!SetWindowSubclass(window, ControlProc, 0, reinterpret_cast<DWORD_PTR>(this)))
@@ -204,24 +201,11 @@ void TForm::SetClientSize(Size size) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-namespace {
-
-std::size_t IndexOfControl(const FormDefinition& definition, std::string_view name) {
-    for (std::size_t i = 0; i < definition.Controls.size(); ++i)
-        if (definition.Controls[i].Name == name)
-            return i;
-    throw Exception(u"Control " + std::u16string(name.begin(), name.end()) +
-                    u" not found in the form definition");
-}
-
-}  // namespace
-
-HWND TForm::FindControl(std::string_view name) const {
-    return controls_[IndexOfControl(definition_, name)];
-}
-
-std::u16string TForm::AccessibleNameOf(std::string_view name) const {
-    return definition_.Controls[IndexOfControl(definition_, name)].AccessibleName;
+HWND TForm::ControlNamed(std::string_view name) const {
+    for (std::size_t i = 0; i < definition_.Controls.size(); ++i)
+        if (definition_.Controls[i].Name == name)
+            return controls_[i];
+    return nullptr;
 }
 
 void TForm::SetOnClick(HWND button, std::function<void(HWND sender)> handler) {
@@ -262,8 +246,11 @@ void TForm::Describe(HWND control, std::u16string_view description) {
     if (annotated_)
         Accessibility().Annotate(control, AccessibleProperty::Description, description);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
-    if (!description.empty())
-        Accessibility().Notify(control, description);
+}
+
+void TForm::Announce(HWND control, std::u16string_view text) {
+    if (!text.empty())
+        Accessibility().Notify(control, text);
 }
 
 void TForm::Show(int showCommand) {

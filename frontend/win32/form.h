@@ -34,29 +34,28 @@ class TForm {
     // desktop's centre is moved there just before it is first shown, and never again.
     void Show(int showCommand);
 
+    // The control of the definition named `name`; null when there is none.
+    HWND ControlNamed(std::string_view name) const;
+
+    // Gives `control` the description `description` for screen readers, or none for an empty
+    // one, and tells them that it changed, even when the text is the one it had.
+    void Describe(HWND control, std::u16string_view description);
+
+    // Raises `text` for screen readers to speak now, as a UI Automation notification where the
+    // system has one; an empty text raises nothing.
+    void Announce(HWND control, std::u16string_view text);
+
   protected:
     // Builds the window, still hidden, with its controls. The main form of an application that
     // puts it on the taskbar has a taskbar button of its own; any other form is owned by the
     // application's window. Throws when a window cannot be created.
     TForm(TApplication* owner, const FormDefinition& definition);
 
-    // The control of the definition named `name`; throws when there is none.
-    HWND FindControl(std::string_view name) const;
-
-    // What screen readers call the control of the definition named `name`; throws when there is
-    // none.
-    std::u16string AccessibleNameOf(std::string_view name) const;
-
     // Makes `handler` the click handler of `button`; it gets the button as its sender.
     void SetOnClick(HWND button, std::function<void(HWND sender)> handler);
 
     // Makes `handler` what runs whenever the text of the entry field `field` changes.
     void SetOnChange(HWND field, std::function<void(HWND sender)> handler);
-
-    // Gives `control` the description `description` for screen readers, or none for an empty
-    // one, and tells them that it changed, even when the text is the one it had: a screen reader
-    // presents such a change on the focused control. A description is also announced.
-    void Describe(HWND control, std::u16string_view description);
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

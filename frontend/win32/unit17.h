@@ -1,17 +1,23 @@
-// The main window: three entry fields for A, B and C, the result field X and the button.
+// The main window: three entry fields for A, B and C, the result field X and the button; what it
+// does is the form's behaviour of the window rules, bound here to Win32 windows.
 #pragma once
 
 #include <windows.h>
 
-#include <pendulix/rules/result_announcement.h>
+#include <pendulix/rules/form17.h>
 
 #include "form.h"
+#include "form_binding.h"
 
 namespace pendulix {
 
 class TApplication;
 
 class TForm17 : public TForm {
+    // First, so that they exist when the controls' fields are bound from them.
+    FormBinding binding_;
+    TForm17Behaviour<FormBinding> behaviour_;
+
   public:
     // Builds the window from its form definition and binds the controls by name. Throws when the
     // definition lacks one of them.
@@ -27,12 +33,9 @@ class TForm17 : public TForm {
     HWND Edit4;
     HWND Button1;
 
-    // Writes B × C ÷ A into Edit4, and describes it on Button1 for screen readers. A failure
-    // leaves as an exception and Edit4 unchanged.
+    // Writes B × C ÷ A into Edit4, describes it on Button1 and announces it to screen readers. A
+    // failure leaves as an exception and Edit4 unchanged.
     void Button1Click(HWND sender);
-
-  private:
-    ResultAnnouncement announcement_;
 };
 
 // The main window, once the application has created it.

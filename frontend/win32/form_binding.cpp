@@ -1,0 +1,45 @@
+#include "form_binding.h"
+
+#include "clipboard.h"
+#include "control_text.h"
+#include "form.h"
+#include "tab_order.h"
+
+namespace pendulix {
+
+HWND FormBinding::ControlNamed(std::string_view name) const {
+    return form_.ControlNamed(name);
+}
+
+std::u16string FormBinding::ControlText(HWND control) const {
+    return pendulix::ControlText(control);
+}
+
+void FormBinding::SetControlText(HWND control, std::u16string_view text) {
+    pendulix::SetControlText(control, text);
+}
+
+// Windows screen readers are told of a description change as of old, beside the notification.
+void FormBinding::Describe(HWND control, std::u16string_view text) {
+    form_.Describe(control, text);
+}
+
+void FormBinding::Announce(HWND control, std::u16string_view text) {
+    form_.Announce(control, text);
+}
+
+void FormBinding::CopyToClipboard(std::u16string_view text) {
+    pendulix::CopyToClipboard(form_.Handle(), text);
+}
+
+// As the button itself tells its parent of a click.
+void FormBinding::Click(HWND control) {
+    SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(control));
+}
+
+void FormBinding::MoveFocus(HWND control, bool forward) {
+    MoveFocusAlongTabOrder(control, forward);
+}
+
+}  // namespace pendulix
