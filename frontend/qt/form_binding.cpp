@@ -7,9 +7,6 @@
 
 #include <pendulix/rules/keyboard_rules.h>
 
-#include "accessibility.h"
-#include "clipboard.h"
-
 namespace pendulix {
 
 namespace {
@@ -57,18 +54,6 @@ void FormBinding::SetControlText(QWidget* control, std::u16string_view text) {
         label->setText(FromUtf16(text));
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(FromUtf16(text));
-}
-
-void FormBinding::Describe(QWidget* control, std::u16string_view text) {
-    pendulix::Describe(control, text);
-}
-
-void FormBinding::Announce(QWidget* control, std::u16string_view text) {
-    pendulix::Announce(control, text);
-}
-
-void FormBinding::CopyToClipboard(std::u16string_view text) {
-    pendulix::CopyToClipboard(text);
 }
 
 void FormBinding::Click(QWidget* control) {

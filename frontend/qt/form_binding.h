@@ -10,6 +10,9 @@
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/front_end.h>
 
+#include "accessibility.h"
+#include "clipboard.h"
+
 namespace pendulix {
 
 class FormBinding {
@@ -19,13 +22,18 @@ class FormBinding {
     // Binds to `form`'s direct children.
     explicit FormBinding(QWidget* form) : form_(form) {}
 
+    // A direct child of the form, by its object name.
     Control ControlNamed(std::string_view name) const;
+    // A line edit's, a label's or a button's text; other widgets have none.
     std::u16string ControlText(Control control) const;
     void SetControlText(Control control, std::u16string_view text);
-    void Describe(Control control, std::u16string_view text);
-    void Announce(Control control, std::u16string_view text);
-    void CopyToClipboard(std::u16string_view text);
+    // The accessible description, changed without Qt's event for it.
+    void Describe(Control control, std::u16string_view text) { pendulix::Describe(control, text); }
+    // Qt's announcement where it has one, else the form's notification object shown anew.
+    void Announce(Control control, std::u16string_view text) { pendulix::Announce(control, text); }
+    void CopyToClipboard(std::u16string_view text) { pendulix::CopyToClipboard(text); }
     void Click(Control control);
+    // Along Qt's focus chain, among the form's own widgets.
     void MoveFocus(Control control, bool forward);
 
   private:

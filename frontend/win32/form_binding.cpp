@@ -1,8 +1,6 @@
 #include "form_binding.h"
 
-#include "clipboard.h"
 #include "control_text.h"
-#include "form.h"
 #include "tab_order.h"
 
 namespace pendulix {
@@ -17,19 +15,6 @@ std::u16string FormBinding::ControlText(HWND control) const {
 
 void FormBinding::SetControlText(HWND control, std::u16string_view text) {
     pendulix::SetControlText(control, text);
-}
-
-// Windows screen readers are told of a description change as of old, beside the notification.
-void FormBinding::Describe(HWND control, std::u16string_view text) {
-    form_.Describe(control, text);
-}
-
-void FormBinding::Announce(HWND control, std::u16string_view text) {
-    form_.Announce(control, text);
-}
-
-void FormBinding::CopyToClipboard(std::u16string_view text) {
-    pendulix::CopyToClipboard(form_.Handle(), text);
 }
 
 // As the button itself tells its parent of a click.

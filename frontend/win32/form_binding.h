@@ -9,9 +9,10 @@
 
 #include <pendulix/rules/front_end.h>
 
-namespace pendulix {
+#include "clipboard.h"
+#include "form.h"
 
-class TForm;
+namespace pendulix {
 
 class FormBinding {
   public:
@@ -20,13 +21,22 @@ class FormBinding {
     // Binds to `form`'s controls.
     explicit FormBinding(TForm& form) : form_(form) {}
 
+    // A child window of the form, by its name in the form's definition.
     Control ControlNamed(std::string_view name) const;
+    // The window text: an edit control's, a static's or a button's caption.
     std::u16string ControlText(Control control) const;
     void SetControlText(Control control, std::u16string_view text);
-    void Describe(Control control, std::u16string_view text);
-    void Announce(Control control, std::u16string_view text);
-    void CopyToClipboard(std::u16string_view text);
+    // The description set through the annotation service, with the system's event for it, as
+    // Windows screen readers have been told of a description ever since.
+    void Describe(Control control, std::u16string_view text) { form_.Describe(control, text); }
+    // A UI Automation notification, where the system has one.
+    void Announce(Control control, std::u16string_view text) { form_.Announce(control, text); }
+    // On behalf of the form's window.
+    void CopyToClipboard(std::u16string_view text) {
+        pendulix::CopyToClipboard(form_.Handle(), text);
+    }
     void Click(Control control);
+    // Along the child windows' tab stops.
     void MoveFocus(Control control, bool forward);
 
   private:
