@@ -24,7 +24,7 @@ Size QtTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view 
     return FromQSize(extent);
 }
 
-int ScreenDpiFor(const QWidget* form) {
+int ScreenDpi(const QWidget* form) {
     const QScreen* screen = form->screen();
     return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : DesignDpi;
 }

@@ -22,6 +22,6 @@ class QtTextMeasures : public TextMeasures {
 };
 
 // The logical pixels per inch of the screen `form` will appear on, vertically.
-int ScreenDpiFor(const QWidget* form);
+int ScreenDpi(const QWidget* form);
 
 }  // namespace pendulix

@@ -14,7 +14,7 @@ TForm17* Form17 = nullptr;
 // The owner frees the form; as a top-level window it has no parent widget.
 TForm17::TForm17(TApplication* /*owner*/) : QWidget(nullptr), binding_(this) {
     Ui::TForm17().setupUi(this);
-    ApplyFormDefinition(this, Form17Definition, ScreenDpiFor(this));
+    ApplyFormDefinition(this, Form17Definition, ScreenDpi(this));
     TForm17Behaviour<FormBinding>& form = behaviour_.emplace(binding_);
     Label1 = As<QLabel>(form.Label1);
     Label2 = As<QLabel>(form.Label2);

@@ -28,7 +28,8 @@ class GdiTextMeasures : public TextMeasures {
     Size TextExtent(const FontDefinition& font, std::u16string_view text) const override;
 };
 
-// The screen's logical pixels per inch, vertically.
+// The screen's logical pixels per inch, vertically: the system's one density, which a program
+// that is aware of it alone has for every window (the Qt window's is the screen it is on).
 int ScreenDpi();
 
 }  // namespace pendulix
