@@ -46,16 +46,25 @@ TApplication::~TApplication() {
 int TApplication::ShowModalBox(std::u16string_view text, std::u16string_view caption,
                                unsigned flags) {
     val box = Element(BoxElementId);
-    if (box["open"].as<bool>())
-        box.call<void>("close");
-    FocusBeforeBox() = val::global("document")["activeElement"];
+    // A box shown already takes the new message.
+    const bool shown = box["open"].as<bool>();
     Element("ErrorTitle").set("textContent", val(std::u16string(caption)));
     Element("ErrorText").set("textContent", val(std::u16string(text)));
     box["classList"].call<void>("toggle", std::string("stop"),
                                 (flags & MessageBoxIconStop) == MessageBoxIconStop);
-    box.call<void>("showModal");
+    if (!shown)
+        box.call<void>("showModal");
     Element("ErrorOk").call<void>("focus");
     return 1;  // IDOK
+}
+
+val TApplication::SavedFocus() const {
+    return val::global("document")["activeElement"];
+}
+
+void TApplication::RestoreFocus(const val& focus) {
+    if (!FocusBeforeBox())
+        FocusBeforeBox() = focus;
 }
 
 void TApplication::BoxClosed() {

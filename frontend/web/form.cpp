@@ -72,6 +72,8 @@ Size PageTextMeasures::TextExtent(const FontDefinition& font, std::u16string_vie
 void CreateControls(val frame, const FormDefinition& form) {
     val document = val::global("document");
     frame.call<void>("setAttribute", std::string("aria-label"), val(form.Caption));
+    frame.call<val>("querySelector", std::string(".caption span"))
+        .set("textContent", val(form.Caption));
     val client = frame.call<val>("querySelector", std::string(".client"));
     for (const std::size_t index : ChildWindowOrder(form)) {
         const ControlDefinition& control = form.Controls[index];

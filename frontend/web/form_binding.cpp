@@ -42,9 +42,9 @@ FormBinding::Control FormBinding::ControlNamed(std::string_view name) const {
     const std::string id(name);
     const val element = Element(id);
     // Only the form's own controls: the page has elements of its own (the box, the live region).
-    return !element.isNull() && element.call<bool>("closest", std::string("#") + FormElementId)
-               ? id
-               : std::string();
+    const bool inForm = !element.isNull() &&
+                        !element.call<val>("closest", std::string("#") + FormElementId).isNull();
+    return inForm ? id : std::string();
 }
 
 std::u16string FormBinding::ControlText(const Control& control) const {
