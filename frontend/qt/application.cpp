@@ -76,22 +76,25 @@ void TApplication::CancelMouseCapture() noexcept {
 
 int TApplication::ShowModalBox(std::u16string_view text, std::u16string_view caption,
                                unsigned flags) {
-    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-
+    QWidget* activeWindow = QApplication::activeWindow();
     QMessageBox box((flags & MessageBoxIconStop) ? QMessageBox::Critical : QMessageBox::NoIcon,
                     QString::fromUtf16(caption.data(), caption.size()),
                     QString::fromUtf16(text.data(), text.size()), QMessageBox::Ok, activeWindow);
     // The text is the user's own entry in part: never read it as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    const int answer = box.exec();
+    return box.exec();
+}
 
-    if (activeWindow != nullptr)
-        activeWindow->activateWindow();
-    if (focused != nullptr)
-        focused->setFocus(Qt::ActiveWindowFocusReason);
-    return answer;
+TApplication::FocusState TApplication::SavedFocus() const {
+    return {QApplication::activeWindow(), QApplication::focusWidget()};
+}
+
+void TApplication::RestoreFocus(const FocusState& focus) {
+    if (focus.ActiveWindow != nullptr)
+        focus.ActiveWindow->activateWindow();
+    if (focus.Focused != nullptr)
+        focus.Focused->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

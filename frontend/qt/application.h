@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <string_view>
 
@@ -18,8 +19,16 @@ class TApplication : public QApplication,
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
+    // The window that was active and its focused widget, as long as they exist.
+    struct FocusState {
+        QPointer<QWidget> ActiveWindow;
+        QPointer<QWidget> Focused;
+    };
+
     // The frame's platform operations (ApplicationPlatform).
     int ShowModalBox(std::u16string_view text, std::u16string_view caption, unsigned flags);
+    FocusState SavedFocus() const;
+    void RestoreFocus(const FocusState& focus);
     void CancelMouseCapture() noexcept;
     void MainFormCreated(QWidget& form);
     void RunMessageLoop(QWidget& mainForm);

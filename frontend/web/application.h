@@ -2,6 +2,8 @@
 // browser runs the message loop; the page's script hands each event to HandleEvent.
 #pragma once
 
+#include <emscripten/val.h>
+
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,12 @@ class TApplication : public TApplicationFrame<TApplication, std::string, TForm17
     // showModal(): the rest of the page is inert until it is closed, and the focus then goes back
     // where it was. The browser cannot wait for it, so the answer is OK at once.
     int ShowModalBox(std::u16string_view text, std::u16string_view caption, unsigned flags);
+    // The element that has the focus.
+    emscripten::val SavedFocus() const;
+    // Called while the box is still open, since the browser cannot wait for it: the element is
+    // given its focus back when the box closes (BoxClosed). A box shown over a box keeps the
+    // element the first one took the focus from.
+    void RestoreFocus(const emscripten::val& focus);
     void CancelMouseCapture() noexcept {}
     void MainFormCreated(TForm17& form);
     // Shows the form with the focus on its first control; the browser's own loop then brings the

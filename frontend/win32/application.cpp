@@ -159,7 +159,6 @@ int TApplication::ShowModalBox(std::u16string_view text, std::u16string_view cap
                                unsigned flags) {
     const std::wstring shown = ToWide(text), title = ToWide(caption);
     const HWND active = GetActiveWindow();
-    const HWND focused = GetFocus();
     const HWND owner = active != nullptr && IsOwnForm(active) ? active : handle_;
 
     // The box disables its owner itself.
@@ -173,11 +172,19 @@ int TApplication::ShowModalBox(std::u16string_view text, std::u16string_view cap
 
     for (HWND window : others.Found)
         EnableWindow(window, TRUE);
-    if (active != nullptr && IsWindow(active))
-        SetActiveWindow(active);
-    if (focused != nullptr && IsWindow(focused))
-        SetFocus(focused);
     return answer;
+}
+
+TApplication::FocusState TApplication::SavedFocus() const {
+    return {GetActiveWindow(), GetFocus()};
+}
+
+// Either may have gone with the box's nested loop.
+void TApplication::RestoreFocus(const FocusState& focus) {
+    if (focus.ActiveWindow != nullptr && IsWindow(focus.ActiveWindow))
+        SetActiveWindow(focus.ActiveWindow);
+    if (focus.Focused != nullptr && IsWindow(focus.Focused))
+        SetFocus(focus.Focused);
 }
 
 LRESULT CALLBACK TApplication::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -22,8 +22,16 @@ class TApplication : public TApplicationFrame<TApplication, HWND, TForm> {
     TApplication();
     ~TApplication();
 
+    // The window that was active and its focused control.
+    struct FocusState {
+        HWND ActiveWindow = nullptr;
+        HWND Focused = nullptr;
+    };
+
     // The frame's platform operations (ApplicationPlatform).
     int ShowModalBox(std::u16string_view text, std::u16string_view caption, unsigned flags);
+    FocusState SavedFocus() const;
+    void RestoreFocus(const FocusState& focus);
     void CancelMouseCapture() noexcept;
     void MainFormCreated(TForm& form);
     void RunMessageLoop(TForm& mainForm);

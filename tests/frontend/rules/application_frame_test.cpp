@@ -66,8 +66,11 @@ class TTestApplication : public TApplicationFrame<TTestApplication, const char*,
             throw std::bad_alloc();
         CaptureCancelsBeforeEachBox.push_back(CaptureCancels);
         Boxes.push_back({std::u16string(text), std::u16string(caption), flags});
+        Focus = "the box's OK button";
         return 1;
     }
+    const char* SavedFocus() const { return Focus; }
+    void RestoreFocus(const char* focus) { Focus = focus; }
     void CancelMouseCapture() noexcept { ++CaptureCancels; }
     void MainFormCreated(TTestForm& form) {
         if (MainFormCreationFails)
@@ -79,6 +82,7 @@ class TTestApplication : public TApplicationFrame<TTestApplication, const char*,
 
     std::vector<ShownBox> Boxes;
     std::vector<int> CaptureCancelsBeforeEachBox;
+    const char* Focus = "Edit2";
     bool BoxesFail = false;
     bool MainFormCreationFails = false;
     int CaptureCancels = 0;
@@ -232,6 +236,13 @@ TEST(ShowMessageBox, AVeryLongTextIsShownShortened) {
     ASSERT_EQ(application.Boxes.size(), 1u);
     EXPECT_EQ(application.Boxes[0].Text, MessageForDisplay(message));
     EXPECT_LT(application.Boxes[0].Text.size(), message.size());
+}
+
+TEST(ShowMessageBox, TheFocusComesBackWhereItWasAfterTheBox) {
+    TTestApplication application;
+    application.ShowMessageBox(u"Floating point overflow.", application.Title, StopBox);
+    ASSERT_EQ(application.Boxes.size(), 1u);
+    EXPECT_STREQ(application.Focus, "Edit2");
 }
 
 TEST(SettingsChanged, ReadsTheMarksAgainUnlessUpdateFormatSettingsIsOff) {

@@ -36,9 +36,11 @@ concept ApplicationPlatform = requires(TApplication& application, typename TAppl
                                        unsigned flags) {
     // A modal system message box with `text` under `caption`, owned by the active form, or by the
     // application's own window when no form is active. Every other window of the program stays
-    // disabled while it is shown; afterwards the window that was active gets its focus back where
-    // it was. Returns the button pressed.
+    // disabled while it is shown. Returns the button pressed.
     { application.ShowModalBox(text, caption, flags) } -> std::same_as<int>;
+    // The window that is active and the control in it that has the focus, as a value that
+    // RestoreFocus makes active and focused again, as far as they still exist: a box takes both.
+    application.RestoreFocus(application.SavedFocus());
     // Ends a mouse capture, so that no control goes on waiting for a button release that the box
     // is about to take.
     requires noexcept(application.CancelMouseCapture());
@@ -140,9 +142,12 @@ class TApplicationFrame {
     }
 
     // A modal message box (ApplicationPlatform::ShowModalBox); a very long text is shown
-    // shortened.
+    // shortened. Afterwards the window that was active gets its focus back where it was.
     int ShowMessageBox(std::u16string_view text, std::u16string_view caption, unsigned flags) {
-        return Self().ShowModalBox(MessageForDisplay(text), caption, flags);
+        const auto focus = Self().SavedFocus();
+        const int answer = Self().ShowModalBox(MessageForDisplay(text), caption, flags);
+        Self().RestoreFocus(focus);
+        return answer;
     }
 
     // A settings-change notification from the platform: the number marks are read again, unless
