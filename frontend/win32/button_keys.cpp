@@ -59,7 +59,7 @@ bool IsClaimedCharacter(WPARAM character) {
 }
 
 // The keys the button claims from the dialog manager: Enter and Ctrl+C (and the characters they
-// type), the arrows and C.
+// type), the arrows, C and Insert.
 bool IsClaimedKey(const MSG* message) {
     if (message == nullptr)
         return false;
