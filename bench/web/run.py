@@ -5,9 +5,9 @@ plain page that calculates with JavaScript's Number (bench/web/floor.html).
 For each page, RUNS first visits, each in a browser context of its own (nothing cached):
   - the bytes transferred, as the browser counted them, and what the same files weigh gzipped
     (what a host that compresses sends; the goal is under 250 KB);
-  - the time from the navigation's start to a usable form (the program's module loaded and the
-    controls laid out) and to the first result (4, 1500 and 3000 entered and the button clicked
-    as soon as the form is usable).
+  - the time from the navigation's start to a usable form (the page ready, the program's module
+    loaded, and the form's first frame drawn) and to the first result (4, 1500 and 3000 entered
+    and the button clicked as soon as the form is usable).
 Medians are printed. Run `make web` first.   Usage: bench/web/run.py [RUNS]
 """
 import functools
@@ -27,12 +27,14 @@ from cdp import Browser  # noqa: E402
 
 WEB_DIR = ROOT / "build" / "web"
 
-# Enters the values and clicks as soon as the page says it is ready, and notes when the result
-# shows; the same for both pages.
+# Once the page says it is ready, waits for the form's first frame on the screen (usable), then
+# enters the values, clicks and notes when the result shows; the same for both pages.
 PROBE = """
 new MutationObserver((changes, observer) => {
   if (document.documentElement.dataset.ready !== 'true') return;
   observer.disconnect();
+  requestAnimationFrame(() => setTimeout(() => {
+  performance.mark('usable');
   for (const [id, text] of [['Edit1', '4'], ['Edit2', '1500'], ['Edit3', '3000']]) {
     const field = document.getElementById(id);
     field.value = text;
@@ -40,6 +42,7 @@ new MutationObserver((changes, observer) => {
   }
   document.getElementById('Button1').click();
   if (document.getElementById('Edit4').value) performance.mark('first-result');
+  }));
 }).observe(document, {attributes: true, subtree: true, attributeFilter: ['data-ready']});
 """
 
@@ -75,7 +78,7 @@ def first_visit(browser, url):
     marks = None
     while time.monotonic() < deadline:
         result = browser.send("Runtime.evaluate", {
-            "expression": "['pendulix-ready', 'first-result'].map((name) =>"
+            "expression": "['usable', 'first-result'].map((name) =>"
                           " (performance.getEntriesByName(name)[0] || {}).startTime)",
             "returnByValue": True}, session)["result"].get("value")
         if result and all(v is not None for v in result):
