@@ -93,7 +93,7 @@ fuzz: deps-test
 web:
 	@bash scripts/install-deps.sh web
 	cmake --preset web
-	cmake --build --preset web
+	cmake --build --preset web --target pendulix_web pendulix_web_standalone
 
 # Builds the page and serves it on this machine only, until Ctrl+C.
 WEB_PORT ?= 8080

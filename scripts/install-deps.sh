@@ -39,8 +39,9 @@ test_packages=(
   emscripten node-acorn nodejs chromium chromium-l10n
 )
 
-# building the page alone (make web, make run-web)
-web_packages=(cmake ninja-build python3 emscripten node-acorn nodejs)
+# building the page alone (make web, make run-web); the web preset configures its tests' GoogleTest
+# from Debian's sources too
+web_packages=(cmake ninja-build python3 nlohmann-json3-dev googletest emscripten node-acorn nodejs)
 
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
