@@ -3,7 +3,11 @@
 wine prefix in WINEPREFIX, which belongs to the window's tests alone: its wine processes are
 ended before and after, so that wine's desktop always lives on this X server.
 
-    run_on_wine_desktop.py WINE WINESERVER SCREENSHOT_DIR PROGRAM [ARGUMENT ...]
+The screen's density is set in the prefix before wine starts: DPI, 96 unless --dpi=DPI is given.
+Wine 10 reads it once, as its desktop starts, as Windows does at logon: a density set later
+applies to programs as their own, while the screen keeps the old one and scales their windows.
+
+    run_on_wine_desktop.py WINE WINESERVER SCREENSHOT_DIR [--dpi=DPI] PROGRAM [ARGUMENT ...]
 
 A program that writes "screenshot NAME" gets a picture of the screen taken with ImageMagick's
 import into SCREENSHOT_DIR/NAME.png and a line in reply; everything else it writes is passed
@@ -17,11 +21,20 @@ import sys
 
 def main() -> int:
     wine, wineserver, shots = sys.argv[1:4]
-    command = [wine] + sys.argv[4:]
+    arguments = sys.argv[4:]
+    dpi = 96
+    if arguments and arguments[0].startswith("--dpi="):
+        dpi = int(arguments.pop(0).split("=", 1)[1])
+    command = [wine] + arguments
     shots_dir = pathlib.Path(shots)
     shots_dir.mkdir(parents=True, exist_ok=True)
     env = dict(os.environ, WINEDEBUG=os.environ.get("WINEDEBUG", "-all"))
     subprocess.run([wineserver, "-k"], env=env, stderr=subprocess.DEVNULL, check=False)
+    subprocess.run([wine, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t",
+                    "REG_DWORD", "/d", str(dpi), "/f"], env=env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=True)
+    subprocess.run([wineserver, "-k"], env=env, stderr=subprocess.DEVNULL, check=False)
+    subprocess.run([wineserver, "-w"], env=env, stderr=subprocess.DEVNULL, check=False)
     try:
         process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                    text=True, env=env)

@@ -95,10 +95,10 @@ void Screenshot(const std::string& name) {
 // A value of the user's settings, set for the driver's run and put back as it was.
 class UserSetting {
   public:
-    UserSetting(const wchar_t* key, const wchar_t* name, DWORD type, const void* value, DWORD size)
+    UserSetting(const wchar_t* key, const wchar_t* name, DWORD type, const void* value, DWORD size,
+                HKEY root = HKEY_CURRENT_USER)
         : name_(name) {
-        RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_,
-                        nullptr);
+        RegCreateKeyExW(root, key, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_, nullptr);
         DWORD oldSize = sizeof old_;
         had_ = RegQueryValueExW(key_, name, nullptr, &oldType_, old_, &oldSize) == ERROR_SUCCESS;
         oldSize_ = oldSize;
@@ -966,6 +966,16 @@ int Run(const std::wstring& program, int dpi) {
     const DWORD dpiValue = static_cast<DWORD>(dpi);
     const UserSetting density(L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, &dpiValue,
                               sizeof dpiValue);
+    // The program's manifest claims no awareness of the density: like Windows since 8.1, wine 10
+    // hands such a program 96 dpi and scales its window's pixels, unless the user overrides that
+    // for the program, which wine reads from the image's execution options. The test asks for
+    // the program's own layout at the density, so it overrides as a user would.
+    const DWORD systemAware = 1;
+    const UserSetting ownScaling(
+        (L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Image File Execution Options\\" +
+         program.substr(program.find_last_of(L"\\/") + 1))
+            .c_str(),
+        L"dpiAwareness", REG_DWORD, &systemAware, sizeof systemAware, HKEY_LOCAL_MACHINE);
     // Without a window manager, wine draws the frames itself, so that screenshots show them.
     const UserSetting frames(L"Software\\Wine\\X11 Driver", L"Managed", REG_SZ, L"N", 4);
 
@@ -1026,6 +1036,10 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: window_driver PROGRAM DPI\n");
         return 100;
     }
+    // The driver reads the program's windows in the screen's own pixels, whatever density either
+    // process started with: otherwise it would be handed coordinates scaled from the program's
+    // density to its own (wine 10, as Windows since 8.1).
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE);
     try {
         const int result = Run(argv[1], _wtoi(argv[2]));
         std::printf("%d failed checks\n", result);
