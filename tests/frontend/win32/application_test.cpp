@@ -334,10 +334,12 @@ class AccessibleForm : public testing::Test {
 // They go with the window; a window no screen reader asked about leaves the services alone to the
 // end.
 TEST(ScreenReaders, EveryControlIsNamedFromTheFormsTableWhenTheFirstAsksUntilTheWindowGoes) {
+    // clang-format 14 and 19 space a pointer-to-member declarator differently, but not an alias.
+    using FormControl = HWND TForm17::*;
     const struct {
         const char* name;
         bool asks;
-        HWND TForm17::*control;  // none: the form's own window
+        FormControl control;  // none: the form's own window
     } cases[] = {
         {"asked about the form", true, nullptr},
         {"asked about a label", true, &TForm17::Label1},
