@@ -31,6 +31,15 @@ function loadModule() {
   // A zoom changes the density of the page; a new language changes the marks.
   window.addEventListener('resize', pass);
   window.addEventListener('languagechange', pass);
+  // A browser may change the density without resizing the viewport: a change of resolution is
+  // passed on as a resize.
+  const watchDensity = () => {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+      window.dispatchEvent(new Event('resize'));
+      watchDensity();
+    }, {once: true});
+  };
+  watchDensity();
   // For the page's tests: the module's exported functions (the protocol, the layout).
   window.pendulixModule = pendulix;
   document.documentElement.dataset.ready = 'true';

@@ -238,10 +238,10 @@ class EnglishPage(PageCase):
                     expected = {c["name"]: [c["left"], c["top"], c["width"], c["height"]]
                                 for c in layout["controls"]}
                     expected[""] = [layout["clientWidth"], layout["clientHeight"]]
-                    self.page.wait_for(
-                        f"document.getElementById('Button1').getBoundingClientRect().width"
-                        f" * devicePixelRatio > {expected['Button1'][2] - 1}", timeout=5)
-                    rects = self.rectangles()
+                    # The page lays itself out again once it sees the new density.
+                    deadline = time.monotonic() + 5
+                    while (rects := self.rectangles()) != expected and time.monotonic() < deadline:
+                        time.sleep(0.05)
                     self.assertEqual(rects, expected)
                     if dpi == 96:
                         self.assertEqual({k: v for k, v in rects.items() if k}, table)
