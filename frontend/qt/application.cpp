@@ -86,10 +86,6 @@ int TApplication::ShowModalBox(std::u16string_view text, std::u16string_view cap
     return box.exec();
 }
 
-TApplication::FocusState TApplication::SavedFocus() const {
-    return {QApplication::activeWindow(), QApplication::focusWidget()};
-}
-
 void TApplication::RestoreFocus(const FocusState& focus) {
     if (focus.ActiveWindow != nullptr)
         focus.ActiveWindow->activateWindow();

@@ -27,7 +27,9 @@ class TApplication : public QApplication,
 
     // The frame's platform operations (ApplicationPlatform).
     int ShowModalBox(std::u16string_view text, std::u16string_view caption, unsigned flags);
-    FocusState SavedFocus() const;
+    FocusState SavedFocus() const {
+        return {QApplication::activeWindow(), QApplication::focusWidget()};
+    }
     void RestoreFocus(const FocusState& focus);
     void CancelMouseCapture() noexcept;
     void MainFormCreated(QWidget& form);

@@ -175,10 +175,6 @@ int TApplication::ShowModalBox(std::u16string_view text, std::u16string_view cap
     return answer;
 }
 
-TApplication::FocusState TApplication::SavedFocus() const {
-    return {GetActiveWindow(), GetFocus()};
-}
-
 // Either may have gone with the box's nested loop.
 void TApplication::RestoreFocus(const FocusState& focus) {
     if (focus.ActiveWindow != nullptr && IsWindow(focus.ActiveWindow))

@@ -30,7 +30,7 @@ class TApplication : public TApplicationFrame<TApplication, HWND, TForm> {
 
     // The frame's platform operations (ApplicationPlatform).
     int ShowModalBox(std::u16string_view text, std::u16string_view caption, unsigned flags);
-    FocusState SavedFocus() const;
+    FocusState SavedFocus() const { return {GetActiveWindow(), GetFocus()}; }
     void RestoreFocus(const FocusState& focus);
     void CancelMouseCapture() noexcept;
     void MainFormCreated(TForm& form);
