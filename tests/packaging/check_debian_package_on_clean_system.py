@@ -54,16 +54,24 @@ def in_root(root: Path, *command: str, **options) -> subprocess.CompletedProcess
     return run(["chroot", str(root), "env", "-i", *ROOT_ENVIRONMENT, *command], **options)
 
 
-def machine_sources() -> tuple[str, list[tuple[str, str]]]:
-    """This machine's release and its Debian package sources for it: (address, suite) pairs for
-    the release itself and its updates and security suites, from the one-line and the deb822
-    source files alike."""
+def machine_release() -> str:
+    """This machine's Debian release, by its code name."""
     release = dict(line.split("=", 1) for line in
                    Path("/etc/os-release").read_text().splitlines() if "=" in line)
     codename = release.get("VERSION_CODENAME", "").strip('"')
     if release.get("ID") != "debian" or not codename:
         skip("this machine is not Debian: its package sources cannot make a Debian root")
-    wanted = {codename, f"{codename}-updates", f"{codename}-security"}
+    return codename
+
+
+def machine_sources(codename: str | None = None) -> tuple[str, list[tuple[str, str]]]:
+    """A release (this machine's by default) and the Debian package sources for it: (address,
+    suite) pairs for the release itself and its updates and security suites, from the one-line and
+    the deb822 source files alike. Another release comes from the addresses this machine's own
+    release comes from, under its own suite names."""
+    own = machine_release()
+    codename = codename or own
+    wanted = {own, f"{own}-updates", f"{own}-security"}
     entries = []
     files = [Path("/etc/apt/sources.list")] + sorted(Path("/etc/apt/sources.list.d").glob("*"))
     for source in files:
@@ -86,14 +94,15 @@ def machine_sources() -> tuple[str, list[tuple[str, str]]]:
                 words = re.sub(r"\[[^]]*\]", "", line.split("#")[0]).split()
                 if len(words) >= 4 and words[0] == "deb" and "main" in words[3:]:
                     entries.append((words[1], words[2]))
-    debian = [(uri.rstrip("/"), suite) for uri, suite in entries
+    debian = [(uri.rstrip("/"), codename + suite[len(own):]) for uri, suite in entries
               if suite in wanted and uri.startswith(("http://", "https://"))]
     return codename, list(dict.fromkeys(debian))
 
 
-def make_root(base: Path):
-    """The minimal system, from this machine's sources, with their local apt settings."""
-    codename, sources = machine_sources()
+def make_root(base: Path, codename: str | None = None):
+    """The minimal system of a release (this machine's by default), from this machine's sources,
+    with their local apt settings."""
+    codename, sources = machine_sources(codename)
     mirror = next((uri for uri, suite in sources if suite == codename), None)
     if mirror is None:
         skip(f"no Debian package source for {codename} among this machine's apt sources")
@@ -213,42 +222,50 @@ def use_window(root: Path, screenshot_dir: Path, helpers, check):
             print(f"Pendulix wrote:\n{output}{errors}", end="")
 
 
-def main() -> int:
-    cpack_config, work, root_dir = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
-    helpers_dir, screenshot_dir = sys.argv[4], Path(sys.argv[5])
-    sys.path.insert(0, helpers_dir)
-    import x_display as helpers
+def enter_private_namespace(tools: list[str]):
+    """Runs this script again in a mount namespace of its own, once it is known that the root can
+    be made and entered here; skips the test where it cannot."""
+    if os.environ.get(IN_PRIVATE_NAMESPACE) == "1":
+        return
+    if os.geteuid() != 0:
+        skip("making a Debian root and changing into it needs root")
+    for tool in ["debootstrap", "chroot", "unshare", *tools]:
+        if shutil.which(tool) is None:
+            skip(f"{tool} is missing (scripts/install-deps.sh test installs it)")
+    if run(["unshare", "--mount", "true"]).returncode != 0:
+        skip("this machine does not let the test make a private mount namespace")
+    # Every mount made from here on vanishes when the test ends, however it ends.
+    os.execvpe("unshare", ["unshare", "--mount", "--propagation", "private",
+                           sys.executable, *sys.argv],
+               dict(os.environ, **{IN_PRIVATE_NAMESPACE: "1"}))
 
-    if os.environ.get(IN_PRIVATE_NAMESPACE) != "1":
-        if os.geteuid() != 0:
-            skip("making a Debian root and changing into it needs root")
-        for tool in ["debootstrap", "chroot", "unshare", "tesseract"]:
-            if shutil.which(tool) is None:
-                skip(f"{tool} is missing (scripts/install-deps.sh test installs it)")
-        if run(["unshare", "--mount", "true"]).returncode != 0:
-            skip("this machine does not let the test make a private mount namespace")
-        # Every mount made from here on vanishes when the test ends, however it ends.
-        os.execvpe("unshare", ["unshare", "--mount", "--propagation", "private",
-                               sys.executable, *sys.argv],
-                   dict(os.environ, **{IN_PRIVATE_NAMESPACE: "1"}))
 
-    check = helpers.Checks()
-    base, archives = root_dir / "base", root_dir / "archives"
+def ready_root(root_dir: Path, codename: str | None = None) -> Path:
+    """The minimal root kept in root_dir (made on the first run), its package lists fresh."""
+    base = root_dir / "base"
     if not base.is_dir():
-        make_root(base)
+        make_root(base, codename)
     refresh_lists(base, root_dir / "lists-read")
+    return base
 
-    shutil.rmtree(work, ignore_errors=True)
-    work.mkdir(parents=True)
-    screenshot_dir.mkdir(parents=True, exist_ok=True)
-    built = run(["cpack", "--config", cpack_config, "-G", "DEB", "-B", str(work / "deb")])
-    packages = list((work / "deb").glob("*.deb"))
+
+def build_package(cpack_config: str, folder: Path) -> Path:
+    shutil.rmtree(folder, ignore_errors=True)
+    built = run(["cpack", "--config", cpack_config, "-G", "DEB", "-B", str(folder)])
+    packages = list(folder.glob("*.deb"))
     if built.returncode != 0 or len(packages) != 1:
         sys.exit(f"cpack did not build one .deb:\n{built.stdout}{built.stderr}")
-    package = packages[0]
+    return packages[0]
 
+
+def install_and_use(package: Path, base: Path, archives: Path, work: Path, screenshot_dir: Path,
+                    helpers, check) -> bool:
+    """Installs the package with apt-get on an overlay of the root, uses both programs, removes
+    and purges it; False where it could not be installed."""
     merged, upper, scratch = work / "root", work / "changes", work / "overlay-work"
-    for folder in [merged, upper, scratch, archives]:
+    for folder in [merged, upper, scratch]:
+        shutil.rmtree(folder, ignore_errors=True)
+    for folder in [merged, upper, scratch, archives, screenshot_dir]:
         folder.mkdir(parents=True, exist_ok=True)
     mounted = run(["mount", "-t", "overlay", "overlay", "-o",
                    f"lowerdir={base},upperdir={upper},workdir={scratch}", str(merged)])
@@ -275,7 +292,7 @@ def main() -> int:
             skip(f"the packages the .deb needs cannot be downloaded:\n{installed.stderr[-2000:]}")
         if not check(installed.returncode == 0, "apt-get installs the package from its file"):
             print(installed.stdout[-4000:], installed.stderr[-4000:])
-            return 1
+            return False
 
         status = in_root(merged, "dpkg-query", "-W", "-f=${db:Status-Abbrev}", "fonts-liberation")
         check(status.stdout.startswith("ii"), "the recommended fonts are installed with it")
@@ -315,7 +332,24 @@ def main() -> int:
         shutil.rmtree(work / "changes", ignore_errors=True)
         shutil.rmtree(work / "overlay-work", ignore_errors=True)
     print(f"screenshots in {screenshot_dir}")
+    return True
+
+
+def main() -> int:
+    cpack_config, work, root_dir = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
+    helpers_dir, screenshot_dir = sys.argv[4], Path(sys.argv[5])
+    sys.path.insert(0, helpers_dir)
+    import x_display as helpers
+
+    enter_private_namespace(["tesseract"])
+    check = helpers.Checks()
+    base = ready_root(root_dir)
+    shutil.rmtree(work, ignore_errors=True)
+    package = build_package(cpack_config, work / "deb")
+    install_and_use(package, base, root_dir / "archives", work, screenshot_dir, helpers, check)
     return check.summary()
+
+
 
 
 if __name__ == "__main__":
