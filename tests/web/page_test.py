@@ -97,6 +97,7 @@ def failure_cases():
 
 class PageCase(unittest.TestCase):
     language = "en-US"
+    before_load = None  # a script run in the page before its own
 
     @classmethod
     def setUpClass(cls):
@@ -108,6 +109,8 @@ class PageCase(unittest.TestCase):
                          {"origin": cls.server.url.rstrip("/"),
                           "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         cls.zoom(1)
+        if cls.before_load:
+            cls.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": cls.before_load})
         cls.page.navigate(cls.start_url())
 
     @classmethod
@@ -340,6 +343,24 @@ class BrazilianPage(PageCase):
                          "'1.000' is not a valid floating point value.")
         self.close_box()
         self.page.screenshot(str(SCREENSHOTS / "pt-BR.png"))
+
+
+class MarksOfAnyLength(PageCase):
+    # A language whose number shows a decimal mark of one unit and a grouping mark of two (a
+    # surrogate pair): the grouping mark is then the default, as on the desktop.
+    before_load = """
+        const formatToParts = Intl.NumberFormat.prototype.formatToParts;
+        Intl.NumberFormat.prototype.formatToParts = function (value) {
+          return formatToParts.call(this, value).map((part) =>
+              part.type === 'decimal' ? {type: 'decimal', value: '\\u00B7'} :
+              part.type === 'group' ? {type: 'group', value: '\\uD800\\uDF00'} : part);
+        };"""
+
+    def test_a_mark_longer_than_one_unit_gives_the_default(self):
+        self.assertEqual(json.loads(self.js("pendulixModule.answerJsonLine('{\"op\":\"separators\"}')")),
+                         {"ok": True, "decimal": "\u00B7", "grouping": ","})
+        self.calculate()
+        self.assertEqual(self.value("Edit4"), "1,125,000\u00B700")
 
 
 class PageFromADisk(PageCase):
