@@ -188,7 +188,9 @@ def main() -> int:
                   f"the focus kept on the button (got {presented})")
             check(description(button) == spoken,
                   f"{press_number}, the button describes the result (got «{description(button)}»)")
-        check(fields["Edit4"].get_text(0, -1) == RESULT, f"the result field shows «{RESULT}»")
+        # Through the text interface, whose shorthand on the object newer releases took away.
+        check(Atspi.Text.get_text(fields["Edit4"], 0, -1) == RESULT,
+              f"the result field shows «{RESULT}»")
 
         start = events.mark()
         fields["Edit3"].set_text_contents("30000")

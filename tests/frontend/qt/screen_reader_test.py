@@ -94,7 +94,7 @@ class ScreenReader:
         # Fresh preferences: the first start keeps the defaults and asks nothing. The debug log is
         # written in blocks, so it only helps to see why; the words come from the sink.
         self.process = subprocess.Popen(
-            ["orca", "--replace", "--user-prefs", str(home / "orca"),
+            ["orca", "--user-prefs", str(home / "orca"),
              "--debug-file", str(out_dir / "orca-debug.txt")],
             env=env, stdout=self.log, stderr=subprocess.STDOUT)
         self.watched.append(("the screen reader", self.process))
@@ -136,8 +136,22 @@ class ScreenReader:
         self.sink.close()
 
 
+SKIPPED = 77
+
+
+def other_screen_readers() -> list[str]:
+    """Orca runs once for a user, on every display: the process ids of one running already."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True,
+                          text=True, timeout=10).stdout.split()
+
+
 def main() -> int:
     program, rc_file, out_dir = sys.argv[1], sys.argv[2], pathlib.Path(sys.argv[3])
+    # Another Orca would stop this one, and replacing it would silence a person's screen reader.
+    if running := other_screen_readers():
+        print(f"skipped: Orca runs already for this user (process {', '.join(running)}); the "
+              "test starts its own only where none runs")
+        return SKIPPED
     out_dir.mkdir(parents=True, exist_ok=True)
     check = Checks()
     manager = start_window_manager(rc_file)
