@@ -13,14 +13,13 @@ namespace pendulix {
 
 namespace {
 
-// Qt 6.8 tells screen readers a text to speak as such; before it, a hidden object of the role
-// Notification that shows itself is what screen readers speak.
-constexpr bool HasAnnouncementEvent = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
-
 QString FromUtf16(std::u16string_view text) {
     return QString::fromUtf16(text.data(), text.size());
 }
 
+// Qt 6.8 tells screen readers a text to speak as such; before it, a hidden object of the role
+// Notification that shows itself is what screen readers speak.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 const QString AnnouncementObjectName = QStringLiteral("Announcement");
 
 // Takes no room and no focus, and draws nothing: it exists only for screen readers.
@@ -41,7 +40,6 @@ AnnouncementObject* AnnouncementObjectOf(const QWidget* control) {
     return dynamic_cast<AnnouncementObject*>(found);
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // Qt's own presentation of a line edit, but for its attributes: one run over the whole text.
 class LineEditAsOneRun final : public QAccessibleWidget,
                                public QAccessibleTextInterface,
@@ -151,8 +149,10 @@ QAccessibleInterface* PendulixPresentation(const QString& className, QObject* ob
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("QWidget")) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (dynamic_cast<AnnouncementObject*>(widget) != nullptr)
             return new QAccessibleWidget(widget, QAccessible::Notification);
+#endif
         // The window classes Qt knows (dialogs, message boxes, main windows) never get here.
         return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
     }
@@ -179,9 +179,11 @@ void Describe(QWidget* control, std::u16string_view description) {
     QAccessible::installUpdateHandler(previous);
 }
 
-void PrepareAnnouncements(QWidget* form) {
-    if (!HasAnnouncementEvent && AnnouncementObjectOf(form) == nullptr)
+void PrepareAnnouncements([[maybe_unused]] QWidget* form) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (AnnouncementObjectOf(form) == nullptr)
         new AnnouncementObject(form);
+#endif
 }
 
 void Announce(QWidget* control, std::u16string_view text) {
