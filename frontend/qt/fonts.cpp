@@ -1,8 +1,8 @@
 #include "fonts.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 
 #include <pendulix/rules/density_scaling.h>
 
@@ -24,8 +24,8 @@ Size QtTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view 
     return FromQSize(extent);
 }
 
-int ScreenDpi(const QWidget* form) {
-    const QScreen* screen = form->screen();
+int ScreenDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : DesignDpi;
 }
 

@@ -7,8 +7,6 @@
 #include <pendulix/rules/form_definition.h>
 #include <pendulix/rules/window_layout.h>
 
-class QWidget;
-
 namespace pendulix {
 
 // A Qt font by family and character height in pixels, regular or bold.
@@ -21,7 +19,7 @@ class QtTextMeasures : public TextMeasures {
     Size TextExtent(const FontDefinition& font, std::u16string_view text) const override;
 };
 
-// The logical pixels per inch of the screen `form` will appear on, vertically.
-int ScreenDpi(const QWidget* form);
+// The logical pixels per inch, vertically, of the screen a new window appears on.
+int ScreenDpi();
 
 }  // namespace pendulix

@@ -1,17 +1,19 @@
 #include "form.h"
 
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QResource>
 #include <QStyle>
-#include <QWidget>
-
-#include <pendulix/rules/window_layout.h>
+#include <cstddef>
+#include <span>
+#include <string>
 
 #include "disabled_field.h"
 #include "first_show_placement.h"
-#include "fonts.h"
 #include "geometry_conversion.h"
 #include "no_maximize.h"
 #include "self_sizing.h"
@@ -38,50 +40,72 @@ void ApplyBorderIcons(QWidget* form, unsigned borderIcons) {
         KeepUnmaximized(form);
 }
 
-void ApplyWindowIcon(QWidget* form, const std::string& iconFile) {
+// The icon file among the program's resources; empty when there is none.
+QByteArray IconFileResource(const std::string& iconFile) {
     if (iconFile.empty())
-        return;
+        return {};
     const QString path = QStringLiteral(":/icons/") + QString::fromStdString(iconFile);
     const QResource resource(path);
-    QByteArray ico;
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
         // Read in place: only the directory and the chosen image are touched.
-        ico = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                      resource.size());
-    } else {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        ico = file.readAll();
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       resource.size());
     }
-    const int smallIconSize = form->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, form);
-    form->setWindowIcon(SmallWindowIcon(ico, smallIconSize));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
 
-void ApplyFormDefinition(QWidget* form, const FormDefinition& definition, int dpi) {
-    ApplyBorderIcons(form, definition.BorderIcons);
+TForm::TForm(const FormDefinition& definition, const std::function<void(QWidget*)>& setUpUi,
+             int dpi)
+    : QWidget(nullptr) {
+    setUpUi(this);
+    ApplyBorderIcons(this, definition.BorderIcons);
+    iconFile_ = IconFileResource(definition.IconFile);
+    BuildFormWindow(*this, definition, dpi, QtTextMeasures(),
+                    std::as_bytes(std::span(iconFile_.constData(), std::size_t(iconFile_.size()))));
+    iconFile_.clear();
+}
 
-    const WindowLayout layout = LayOutWindow(definition, dpi, QtTextMeasures());
-    form->setFont(ToQFont(layout.Font));
-    for (const ControlLayout& placed : layout.Controls) {
-        auto* control = form->findChild<QWidget*>(QString::fromStdString(placed.Name),
-                                                  Qt::FindDirectChildrenOnly);
-        if (control == nullptr)
-            continue;
-        control->setFont(ToQFont(placed.Font));
-        control->setGeometry(ToQRect(placed.Bounds));
-        if (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control))
-            MakeSelfSizing(control);
-        if (auto* field = qobject_cast<QLineEdit*>(control); field && !field->isEnabled())
-            MakeDisabledFieldLegible(field);
-    }
-    form->resize(ToQSize(layout.ClientSize));
+QWidget* TForm::ControlNamed(std::string_view name) const {
+    return findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())),
+                               Qt::FindDirectChildrenOnly);
+}
 
-    ApplyWindowIcon(form, definition.IconFile);
-    if (definition.CentredOnDesktop)
-        PlaceAtDesktopCentreOnFirstShow(form);
+void TForm::SetWindowFont(const FontDefinition& font) {
+    setFont(ToQFont(font));
+}
+
+void TForm::PlaceControl(QWidget* control, const ControlDefinition& /*definition*/,
+                         const ControlLayout& placed) {
+    control->setFont(ToQFont(placed.Font));
+    control->setGeometry(ToQRect(placed.Bounds));
+    if (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control))
+        MakeSelfSizing(control);
+    if (auto* field = qobject_cast<QLineEdit*>(control); field && !field->isEnabled())
+        MakeDisabledFieldLegible(field);
+}
+
+void TForm::SetClientSize(Size size) {
+    resize(ToQSize(size));
+}
+
+int TForm::SmallIconSize() const {
+    return style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+}
+
+void TForm::SetWindowIcon(const SmallIconImage& image) {
+    const QImage decoded = IcoImage(iconFile_, image.Index, image.Bytes);
+    if (decoded.isNull())
+        return;
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(decoded));
+    setWindowIcon(icon);
+}
+
+void TForm::CentreOnFirstShow() {
+    PlaceAtDesktopCentreOnFirstShow(this);
 }
 
 }  // namespace pendulix

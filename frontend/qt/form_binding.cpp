@@ -32,11 +32,6 @@ std::vector<QWidget*> TabOrderFrom(QWidget* from) {
 
 }  // namespace
 
-QWidget* FormBinding::ControlNamed(std::string_view name) const {
-    return form_->findChild<QWidget*>(QString::fromLatin1(name.data(), qsizetype(name.size())),
-                                      Qt::FindDirectChildrenOnly);
-}
-
 std::u16string FormBinding::ControlText(QWidget* control) const {
     if (const auto* field = qobject_cast<const QLineEdit*>(control))
         return field->text().toStdU16String();

@@ -12,6 +12,7 @@
 
 #include "accessibility.h"
 #include "clipboard.h"
+#include "form.h"
 
 namespace pendulix {
 
@@ -19,11 +20,11 @@ class FormBinding {
   public:
     using Control = QWidget*;
 
-    // Binds to `form`'s direct children.
-    explicit FormBinding(QWidget* form) : form_(form) {}
+    // Binds to `form`'s controls.
+    explicit FormBinding(TForm& form) : form_(form) {}
 
-    // A direct child of the form, by its object name.
-    Control ControlNamed(std::string_view name) const;
+    // A widget of the form, by its name in the form's definition.
+    Control ControlNamed(std::string_view name) const { return form_.ControlNamed(name); }
     // A line edit's, a label's or a button's text; other widgets have none.
     std::u16string ControlText(Control control) const;
     void SetControlText(Control control, std::u16string_view text);
@@ -37,7 +38,7 @@ class FormBinding {
     void MoveFocus(Control control, bool forward);
 
   private:
-    QWidget* form_;
+    TForm& form_;
 };
 
 static_assert(FormFrontEnd<FormBinding>);

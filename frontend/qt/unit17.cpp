@@ -3,18 +3,15 @@
 #include "accessibility.h"
 #include "application.h"
 #include "button_keys.h"
-#include "fonts.h"
-#include "form.h"
 #include "ui_Unit17.h"
 
 namespace pendulix {
 
 TForm17* Form17 = nullptr;
 
-// The owner frees the form; as a top-level window it has no parent widget.
-TForm17::TForm17(TApplication* /*owner*/) : QWidget(nullptr), binding_(this) {
-    Ui::TForm17().setupUi(this);
-    ApplyFormDefinition(this, Form17Definition, ScreenDpi(this));
+// The owner frees the form.
+TForm17::TForm17(TApplication* /*owner*/)
+    : TForm(Form17Definition, [](QWidget* form) { Ui::TForm17().setupUi(form); }), binding_(*this) {
     TForm17Behaviour<FormBinding>& form = behaviour_.emplace(binding_);
     Label1 = As<QLabel>(form.Label1);
     Label2 = As<QLabel>(form.Label2);

@@ -5,18 +5,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWidget>
 #include <optional>
 
 #include <pendulix/rules/form17.h>
 
+#include "form.h"
 #include "form_binding.h"
 
 namespace pendulix {
 
 class TApplication;
 
-class TForm17 : public QWidget {
+class TForm17 : public TForm {
   public:
     // Builds the window from its form definition and binds the controls by name. Throws when the
     // definition lacks one of them.

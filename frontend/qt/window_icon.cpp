@@ -51,29 +51,21 @@ QImage IcoImage(const QByteArray& ico, int index) {
     if (index < 0 || index >= static_cast<int>(entries.size()))
         return {};
     const auto data = IcoImageBytes(BytesOf(ico), entries[index]);
-    if (!data)
-        return {};
+    return data ? IcoImage(ico, index, *data) : QImage();
+}
+
+QImage IcoImage(const QByteArray& ico, int index, std::span<const std::byte> image) {
     const QByteArray bytes =
-        QByteArray::fromRawData(reinterpret_cast<const char*>(data->data()), data->size());
+        QByteArray::fromRawData(reinterpret_cast<const char*>(image.data()), image.size());
     if (bytes.startsWith("\x89PNG"))
         return QImage::fromData(bytes, "PNG");
-    if (QImage image = Bitmap32Image(*data); !image.isNull())
-        return image;
+    if (QImage bitmap = Bitmap32Image(image); !bitmap.isNull())
+        return bitmap;
     // Any other kind of image: Qt's own reader.
     QBuffer buffer;
     buffer.setData(ico);
     QImageReader reader(&buffer, "ico");
     return reader.jumpToImage(index) ? reader.read() : QImage();
-}
-
-QIcon SmallWindowIcon(const QByteArray& ico, int smallIconSize) {
-    const QImage image =
-        IcoImage(ico, SelectSmallIconImage(IcoDirectory(BytesOf(ico)), smallIconSize));
-    if (image.isNull())
-        return {};
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
 }
 
 QIcon IcoFileIcon(const QString& path) {

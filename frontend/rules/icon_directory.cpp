@@ -65,4 +65,17 @@ int SelectSmallIconImage(std::span<const IcoImageEntry> images, int smallIconSiz
     return best >= 0 ? best : smallest;
 }
 
+std::optional<SmallIconImage> ChooseSmallIconImage(std::span<const std::byte> ico,
+                                                   int smallIconSize) {
+    const std::vector<IcoImageEntry> entries = IcoDirectory(ico);
+    const int chosen = SelectSmallIconImage(entries, smallIconSize);
+    if (chosen < 0)
+        return std::nullopt;
+    const IcoImageEntry& entry = entries[static_cast<std::size_t>(chosen)];
+    const auto bytes = IcoImageBytes(ico, entry);
+    if (!bytes)
+        return std::nullopt;
+    return SmallIconImage{chosen, entry, *bytes};
+}
+
 }  // namespace pendulix

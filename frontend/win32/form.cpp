@@ -7,7 +7,6 @@
 
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/desktop_placement.h>
-#include <pendulix/rules/window_layout.h>
 
 #include "application.h"
 #include "control_ids.h"
@@ -111,19 +110,15 @@ TForm::TForm(TApplication* owner, const FormDefinition& definition)
                   {0, 0, outer.right - outer.left, outer.bottom - outer.top}, ownerWindow, nullptr,
                   this);
     try {
-        CreateControls(ScreenDpi());
+        CreateControls();
+        BuildFormWindow(*this, definition, ScreenDpi(), GdiTextMeasures(),
+                        IconFileResource(instance, definition.IconFile));
     } catch (...) {
         // No destructor runs for a form that was never built: its window must not outlive it.
         DestroyWindow(handle_);
+        if (icon_ != nullptr)
+            DestroyIcon(icon_);
         throw;
-    }
-
-    icon_ = LoadSmallWindowIcon(instance, IconResourceName(definition.IconFile).c_str(),
-                                GetSystemMetrics(SM_CXSMICON));
-    if (icon_ != nullptr) {
-        // The one image serves the title bar, the taskbar button and the task switcher alike.
-        SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-        SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     }
 }
 
@@ -143,8 +138,8 @@ TForm::~TForm() {
         DestroyIcon(icon_);
 }
 
-void TForm::CreateControls(int dpi) {
-    const WindowLayout layout = LayOutWindow(definition_, dpi, GdiTextMeasures());
+// The controls are made where they are placed later, once the window's layout is known.
+void TForm::CreateControls() {
     // The platform names an entry field after the static text right before it, and the dialog
     // manager walks the tab stops in the same order: each label goes right before its field, and
     // the tab stops in tab order.
@@ -157,12 +152,10 @@ void TForm::CreateControls(int dpi) {
             style |= WS_TABSTOP;
         if (!control.Enabled)
             style |= WS_DISABLED;
-        HWND window = CreateChecked(controlClass.ExStyle, controlClass.Name, ToWide(control.Text),
-                                    style, layout.Controls[i].Bounds, handle_,
-                                    reinterpret_cast<HMENU>(ControlId(i)), nullptr);
+        HWND window =
+            CreateChecked(controlClass.ExStyle, controlClass.Name, ToWide(control.Text), style, {},
+                          handle_, reinterpret_cast<HMENU>(ControlId(i)), nullptr);
         controls_[i] = window;
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(layout.Controls[i].Font)),
-                     FALSE);
         if (control.TextColor)
             textColours_[window] =
                 RGB(control.TextColor->Red, control.TextColor->Green, control.TextColor->Blue);
@@ -176,8 +169,29 @@ void TForm::CreateControls(int dpi) {
         if (annotated_)
             Accessibility().Annotate(window, AccessibleProperty::Name, control.AccessibleName);
     }
+}
 
-    SetClientSize(layout.ClientSize);
+void TForm::PlaceControl(HWND control, const ControlDefinition& /*definition*/,
+                         const ControlLayout& placed) {
+    SetWindowPos(control, nullptr, placed.Bounds.Left, placed.Bounds.Top, placed.Bounds.Width,
+                 placed.Bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(placed.Font)), FALSE);
+}
+
+int TForm::SmallIconSize() const {
+    return GetSystemMetrics(SM_CXSMICON);
+}
+
+void TForm::SetWindowIcon(const SmallIconImage& image) {
+    const HICON icon = CreateWindowIcon(image);
+    if (icon == nullptr)
+        return;
+    // The one image serves the title bar, the taskbar button and the task switcher alike.
+    SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    if (icon_ != nullptr)
+        DestroyIcon(icon_);
+    icon_ = icon;
 }
 
 HFONT TForm::FontFor(const FontDefinition& font) {
@@ -254,8 +268,7 @@ void TForm::Announce(HWND control, std::u16string_view text) {
 }
 
 void TForm::Show(int showCommand) {
-    if (definition_.CentredOnDesktop && !placed_) {
-        placed_ = true;
+    if (std::exchange(centreOnFirstShow_, false)) {
         RECT outer;
         GetWindowRect(handle_, &outer);
         const Rect desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/front_end.h>
 
 #include "accessibility.h"
 #include "fonts.h"
@@ -24,6 +25,8 @@ class TApplication;
 
 class TForm {
   public:
+    using Control = HWND;
+
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
     virtual ~TForm();
@@ -33,6 +36,16 @@ class TForm {
     // Shows the window by the ShowWindow command `showCommand`. A form defined to open at the
     // desktop's centre is moved there just before it is first shown, and never again.
     void Show(int showCommand);
+
+    // What building the window from its definition asks of it (FormWindowFrontEnd). A window has
+    // no font of its own to set: every control gets its font as it is placed.
+    void SetWindowFont(const FontDefinition&) {}
+    void PlaceControl(HWND control, const ControlDefinition& definition,
+                      const ControlLayout& placed);
+    void SetClientSize(Size size);
+    int SmallIconSize() const;
+    void SetWindowIcon(const SmallIconImage& image);
+    void CentreOnFirstShow() { centreOnFirstShow_ = true; }
 
     // The control of the definition named `name`; null when there is none.
     HWND ControlNamed(std::string_view name) const;
@@ -63,9 +76,8 @@ class TForm {
                                         UINT_PTR subclassId, DWORD_PTR form);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    void CreateControls(int dpi);
+    void CreateControls();
     HFONT FontFor(const FontDefinition& font);
-    void SetClientSize(Size size);
     void RestoreFocus();
     // The services for assistive technology of the application, or of a system without any.
     AccessibilityServices& Accessibility() const;
@@ -85,7 +97,9 @@ class TForm {
     bool annotated_ = false;
     HICON icon_ = nullptr;
     HWND lastFocus_ = nullptr;
-    bool placed_ = false;
+    bool centreOnFirstShow_ = false;
 };
+
+static_assert(FormWindowFrontEnd<TForm>);
 
 }  // namespace pendulix

@@ -3,8 +3,12 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include <pendulix/rules/icon_directory.h>
 
 namespace pendulix {
 
@@ -12,9 +16,12 @@ namespace pendulix {
 // the extension, in capitals ("globe.ico" is GLOBE).
 std::wstring IconResourceName(std::string_view iconFile);
 
-// The image of the icon file in the raw resource `name` that a window shows at the small-icon
-// size, chosen by the window rules, as an icon of the image's own size; the caller destroys it.
-// Null when the file or the image cannot be read.
-HICON LoadSmallWindowIcon(HINSTANCE instance, const wchar_t* name, int smallIconSize);
+// The bytes of the icon file `iconFile` among the module's resources, valid for the module's life;
+// empty when it carries none.
+std::span<const std::byte> IconFileResource(HINSTANCE instance, std::string_view iconFile);
+
+// An icon of the chosen image at its own size; the caller destroys it. Null when the image cannot
+// be read.
+HICON CreateWindowIcon(const SmallIconImage& image);
 
 }  // namespace pendulix

@@ -14,21 +14,18 @@
 #include <cmath>
 #include <iterator>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include <pendulix/current_number_separators.h>
 #include <pendulix/rules/application_frame.h>
-#include <pendulix/rules/density_scaling.h>
 #include <pendulix/rules/desktop_placement.h>
 #include <pendulix/rules/window_layout.h>
 
 #include "application.h"
 #include "box_watcher.h"
 #include "form.h"
-#include "form_binding.h"
 #include "form_fixture.h"
 #include "geometry_conversion.h"
 #include "ui_Unit17.h"
@@ -39,20 +36,18 @@ using namespace pendulix;
 
 namespace {
 
-// A main window whose definition lacks the controls its class names.
-class TIncompleteForm : public QWidget {
+// A main window whose form file makes none of the controls its definition names.
+class TIncompleteForm : public TForm {
   public:
-    explicit TIncompleteForm(TApplication* /*owner*/)
-        : Button1(FindControl(FormBinding(this), "Button1")) {}
-    QWidget* Button1;
+    explicit TIncompleteForm(TApplication* /*owner*/) : TForm(Form17Definition, [](QWidget*) {}) {}
 };
 
-// A main window whose construction throws something that is no Exception.
-class TForeignFailureForm : public QWidget {
+// The main window as built for a screen of `dpi`, whatever the screen here.
+class TLaidForm : public TForm {
   public:
-    explicit TForeignFailureForm(TApplication* /*owner*/) {
-        throw std::runtime_error("not an Exception");
-    }
+    explicit TLaidForm(int dpi)
+        : TForm(
+              Form17Definition, [](QWidget* form) { Ui::TForm17().setupUi(form); }, dpi) {}
 };
 
 // The height this platform gives the text "0" in `font`: the line height of the font.
@@ -113,12 +108,6 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> QtKeyOf(window_cases::Key key,
     return {Qt::Key_unknown, modifiers};
 }
 
-QWidget* Laid(QWidget& form, int dpi) {
-    Ui::TForm17().setupUi(&form);
-    ApplyFormDefinition(&form, Form17Definition, dpi);
-    return &form;
-}
-
 // The contrast of two colours as accessibility guidelines define it, from 1:1 to 21:1.
 double ContrastRatio(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& colour) {
@@ -139,23 +128,37 @@ class WindowTest : public FormFixture {
     Q_OBJECT
 
   private slots:
-    // Every control exactly where the form's table puts it (the rules' tests hold the table to
-    // the form's numbers).
-    void controlGeometryAtDesignDensity_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        for (const ControlDefinition& control : Form17Definition.Controls)
-            QTest::newRow(control.Name.c_str())
-                << QString::fromStdString(control.Name) << ToQRect(control.Bounds);
+    // Every control where the window rules put it, in its font, by what Qt measures of the
+    // fonts here, and the window as large as they say: at the design density that is the form's
+    // table, elsewhere the scaled and self-sized layout.
+    void layoutIsTheRulesLayout_data() {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("index");
+        for (const int dpi : {96, 120, 144})
+            for (std::size_t i = 0; i < Form17Definition.Controls.size(); ++i)
+                QTest::addRow("%d dpi, %s", dpi, Form17Definition.Controls[i].Name.c_str())
+                    << dpi << int(i);
     }
-    void controlGeometryAtDesignDensity() {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QCOMPARE(form->screen()->logicalDotsPerInchY(), 96.0);
-        auto* control = form->findChild<QWidget*>(name);
+    void layoutIsTheRulesLayout() {
+        QFETCH(int, dpi);
+        QFETCH(int, index);
+        const WindowLayout layout = LayOutWindow(Form17Definition, dpi, QtTextMeasures());
+        const ControlLayout& expected = layout.Controls[index];
+        TLaidForm laid(dpi);
+        QCOMPARE(laid.font().pixelSize(), layout.Font.PixelHeight);
+        QCOMPARE(laid.size(), ToQSize(layout.ClientSize));
+        const QWidget* control = laid.ControlNamed(expected.Name);
         QVERIFY(control != nullptr);
-        QCOMPARE(control->geometry(), geometry);
-        QCOMPARE(form->size(), QSize(584, 214));
+        QCOMPARE(control->geometry(), ToQRect(expected.Bounds));
+        QCOMPARE(control->font().pixelSize(), expected.Font.PixelHeight);
+        QCOMPARE(control->font().bold(), expected.Font.Bold);
+        if (dpi == 96) {
+            QCOMPARE(control->geometry(), ToQRect(Form17Definition.Controls[index].Bounds));
+        } else if (index == 0) {
+            QVERIFY2(layout.M != 14, "the rule would scale nothing");
+            qInfo("at %d dpi the %d-px window font's \"0\" measures %d", dpi,
+                  layout.Font.PixelHeight, layout.M);
+        }
     }
 
     void windowProperties() {
@@ -198,74 +201,6 @@ class WindowTest : public FormFixture {
         QCOMPARE(plain.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     }
 
-    // The worked example: at 120 dpi the window font becomes [11 × 120 / 96] = 14 px, whose "0"
-    // measures 16 here, so positions and sizes grow by 16/14 and the fonts of the controls' own
-    // go from 16 px (10 pt) to 11 pt, 18 px. -1: the self-sizing rules decide that side.
-    void layoutAt120Dpi_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("bounds");
-        QTest::addColumn<int>("fontPixels");
-        QTest::newRow("Label1") << "Label1" << QRect(30, 30, -1, -1) << 18;
-        QTest::newRow("Label2") << "Label2" << QRect(359, 30, -1, -1) << 18;
-        QTest::newRow("Label3") << "Label3" << QRect(30, 134, -1, -1) << 18;
-        QTest::newRow("Label4") << "Label4" << QRect(470, 134, -1, -1) << 18;
-        QTest::newRow("Edit1") << "Edit1" << QRect(174, 27, 138, -1) << 14;
-        QTest::newRow("Edit2") << "Edit2" << QRect(503, 27, 138, -1) << 14;
-        QTest::newRow("Edit3") << "Edit3" << QRect(174, 131, 138, -1) << 14;
-        QTest::newRow("Edit4") << "Edit4" << QRect(503, 129, 138, -1) << 18;
-        QTest::newRow("Button1") << "Button1" << QRect(538, 182, 103, 45) << 18;
-    }
-    void layoutAt120Dpi() {
-        QFETCH(QString, name);
-        QFETCH(QRect, bounds);
-        QFETCH(int, fontPixels);
-        QWidget form;
-        Laid(form, 120);
-        QCOMPARE(form.font().pixelSize(), 14);
-        QCOMPARE(ZeroHeight(form.font()), 16);
-        QCOMPARE(form.size(), QSize(667, 245));
-        const QWidget* control = form.findChild<QWidget*>(name);
-        QVERIFY(control != nullptr);
-        QCOMPARE(control->font().pixelSize(), fontPixels);
-        QCOMPARE(control->pos(), bounds.topLeft());
-        QCOMPARE(control->size(), SelfSized(control, bounds.size()));
-        if (name == "Edit1")
-            QCOMPARE(control->height(), 16 + 8);
-    }
-
-    // At 144 dpi the window font becomes [16.5] = 17 px; whatever its "0" measures here, every
-    // control is where the rule puts it for that measure m, at the size it gives.
-    void layoutAt144Dpi_data() {
-        QTest::addColumn<int>("index");
-        for (std::size_t i = 0; i < Form17Definition.Controls.size(); ++i)
-            QTest::newRow(Form17Definition.Controls[i].Name.c_str()) << int(i);
-    }
-    void layoutAt144Dpi() {
-        QFETCH(int, index);
-        const ControlDefinition& design = Form17Definition.Controls[index];
-        QWidget form;
-        Laid(form, 144);
-        QCOMPARE(form.font().pixelSize(), 17);
-        const int m = ZeroHeight(form.font());
-        QVERIFY2(m != 14, "the rule would scale nothing");
-        QCOMPARE(form.size(), QSize(RoundedQuotient(584 * m, 14), RoundedQuotient(214 * m, 14)));
-        const QWidget* control = form.findChild<QWidget*>(QString::fromStdString(design.Name));
-        QVERIFY(control != nullptr);
-        // Each edge scales on its own: the width is [right × m/14] − [left × m/14].
-        const Rect d = design.Bounds;
-        const QPoint position(RoundedQuotient(d.Left * m, 14), RoundedQuotient(d.Top * m, 14));
-        const QSize size(RoundedQuotient(d.Right() * m, 14) - position.x(),
-                         RoundedQuotient(d.Bottom() * m, 14) - position.y());
-        // 16 px at 144 dpi is p = [16 × 72 / 144] = 8 pt; p' = [8 × m / 14]; [p' × 144 / 72] px.
-        const int ownFont = RoundedQuotient(RoundedQuotient(8 * m, 14) * 144, 72);
-        QCOMPARE(control->font().pixelSize(), design.Font ? ownFont : 17);
-        QCOMPARE(control->pos(), position);
-        QCOMPARE(control->size(), SelfSized(control, size));
-        if (index == 0)
-            qInfo("at 144 dpi the 17-px window font's \"0\" measures %d; own fonts %d px", m,
-                  ownFont);
-    }
-
     // Where this platform draws a caption wider than the layout allows, the caption is condensed,
     // never cut: every letter stays whole inside its label.
     void captionsAreNotClipped_data() {
@@ -276,8 +211,7 @@ class WindowTest : public FormFixture {
     }
     void captionsAreNotClipped() {
         QFETCH(int, dpi);
-        QWidget scaled;
-        Laid(scaled, dpi);
+        TLaidForm scaled(dpi);
         for (QLabel* label : scaled.findChildren<QLabel*>()) {
             const QRect ink = QFontMetrics(label->font()).tightBoundingRect(label->text());
             QVERIFY2(ink.left() >= 0 && ink.right() < label->width(),
@@ -575,50 +509,23 @@ class WindowTest : public FormFixture {
         QCOMPARE(Focused(), form->Button1);
     }
 
-    // The rule's table is the engine's; here, that the box follows it.
-    void fullStopRule() {
-        BoxWatcher watcher;
-        TApplication::CallGuarded(form.get(), [&] { throw EConvertError(u"Value 5"); });
-        QCOMPARE(watcher.Count(), 1);
-        QCOMPARE(watcher.Last().text, QStringLiteral("Value 5."));
-    }
-
-    void abortIsSilent() {
-        BoxWatcher watcher;
-        TApplication::CallGuarded(form.get(), [] { throw EAbort(u"never shown"); });
-        QTest::qWait(30);
-        QCOMPARE(watcher.Count(), 0);
-    }
-
-    void onExceptionReplacesTheBox() {
+    // Where each failure goes is the frame's; here, that a click's failure reaches it with the
+    // button as the sender.
+    void onExceptionIsToldTheButton() {
         QObject* sender = nullptr;
         QString message;
         Application->OnException = [&](QObject* handedSender, const Exception& e) {
             sender = handedSender;
             message = QString::fromStdU16String(e.Message());
         };
+        ShowForm();
+        Fill("0", "5", "2");
         BoxWatcher watcher;
-        TApplication::CallGuarded(form->Button1,
-                                  [] { throw EZeroDivide(u"Floating point division by zero"); });
-        Application->OnException = nullptr;
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
         QTest::qWait(30);
         QCOMPARE(watcher.Count(), 0);
         QCOMPARE(sender, form->Button1);
         QCOMPARE(message, QStringLiteral("Floating point division by zero"));
-    }
-
-    void foreignObjectWhileRunningGetsTheLastResortBox() {
-        BoxWatcher watcher;
-        TApplication::CallGuarded(form.get(), [] { throw std::runtime_error("disk on fire"); });
-        QCOMPARE(watcher.Count(), 1);
-        QCOMPARE(watcher.Last().text, QStringLiteral("disk on fire"));
-        QCOMPARE(watcher.Last().caption, QStringLiteral("Pendulix"));
-        // What() in UTF-8 reads the same in both windows.
-        TApplication::CallGuarded(form.get(), [] {
-            throw std::runtime_error(std::string(window_cases::ForeignFailureWhat));
-        });
-        QCOMPARE(watcher.Count(), 2);
-        QCOMPARE(watcher.Last().text, Q(window_cases::ForeignFailureShown));
     }
 
     void settingsChangeRefreshesTheMarks() {
@@ -642,19 +549,9 @@ class WindowTest : public FormFixture {
         QVERIFY(incomplete == nullptr);
         QCOMPARE(watcher.Count(), 1);
         QCOMPARE(watcher.Last().text,
-                 QStringLiteral("Control Button1 not found in the form definition."));
+                 QStringLiteral("Control Label1 not found in the form definition."));
         QCOMPARE(watcher.Last().caption, QStringLiteral("Pendulix"));
         QVERIFY(Application->MainForm() == nullptr);
-    }
-
-    void foreignObjectAtStartUpShowsAnEmptyBox() {
-        BoxWatcher watcher;
-        TForeignFailureForm* failing = nullptr;
-        QCOMPARE(RunApplication(*Application, failing), 0);
-        QCOMPARE(watcher.Count(), 1);
-        QCOMPARE(watcher.Last().text, QString());
-        QCOMPARE(watcher.Last().caption, QStringLiteral("Pendulix"));
-        QCOMPARE(watcher.Last().icon, QMessageBox::Critical);
     }
 
     // Runs last: the form it creates stays the application's main form.

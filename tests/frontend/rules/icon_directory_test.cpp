@@ -151,3 +151,25 @@ TEST(SelectSmallIconImage, AnImageMustFitInBothDirections) {
     for (const Case& c : cases)
         EXPECT_EQ(SelectSmallIconImage(Listed(c.images), c.smallIconSize), c.index) << c.name;
 }
+
+// The window's image comes out of the file with its place and bytes; a file with no image, or
+// whose chosen image lies outside it, gives none, whatever else it lists.
+TEST(ChooseSmallIconImage, GivesTheChosenImagesBytesOrNothing) {
+    const std::vector<std::byte> globe = ReadFile(PENDULIX_RESOURCES_DIR "/icons/globe.ico");
+    const auto chosen = ChooseSmallIconImage(globe, 32);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->Index, 3);
+    EXPECT_EQ(chosen->Entry.ImageSize, (Size{32, 32}));
+    EXPECT_EQ(chosen->Bytes.data(), globe.data() + chosen->Entry.Offset);
+    EXPECT_EQ(chosen->Bytes.size(), chosen->Entry.Length);
+
+    EXPECT_FALSE(ChooseSmallIconImage({}, 16).has_value());
+    // A 16 x 16 image that lies outside the file, and a 32 x 32 one inside it: the 16 is chosen.
+    const std::vector<std::byte> cut =
+        Bytes({0,  0,  1, 0, 2, 0,                                  //
+               16, 16, 0, 0, 1, 0, 32, 0, 9, 0, 0, 0, 38, 0, 0, 0,  //
+               32, 32, 0, 0, 1, 0, 32, 0, 1, 0, 0, 0, 38, 0, 0, 0,  //
+               0});
+    EXPECT_FALSE(ChooseSmallIconImage(cut, 16).has_value());
+    EXPECT_TRUE(ChooseSmallIconImage(cut, 32).has_value());
+}

@@ -1,29 +1,63 @@
-// The form half of what every front end supplies: the calls a form makes on its controls, as a
-// contract the compiler checks, and what a form does with them that is the same everywhere (find
-// a control by name, perform a key on a push button). The application half is in
-// application_frame.h.
+// The form half of what every front end supplies: the calls a window built from its form
+// definition and a form's behaviour make on its controls, as contracts the compiler checks, and
+// what is done with them the same everywhere (find a control by name, lay out and dress the
+// window, perform a key on a push button). The application half is in application_frame.h.
 #pragma once
 
 #include <concepts>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/icon_directory.h>
 #include <pendulix/rules/keyboard_rules.h>
+#include <pendulix/rules/window_layout.h>
 
 namespace pendulix {
 
-// A front end's bindings of a form to its toolkit, over its own handle of a control (a widget, a
-// window, an element of a page), of which a default-constructed one is the null handle.
 // Formatters of different versions indent a requires-expression differently: kept as written.
 // clang-format off
+
+// A form's controls, by a front end's own handle of a control (a widget, a window, an element of
+// a page), of which a default-constructed one is the null handle.
 template <class T>
-concept FormFrontEnd = std::regular<typename T::Control> &&
-                       requires(T& frontEnd, const T& constFrontEnd, typename T::Control control,
-                                std::string_view name, std::u16string_view text, bool forward) {
+concept NamedControls = std::regular<typename T::Control> &&
+                        requires(const T& constFrontEnd, std::string_view name) {
     // The form's control named `name`; the null handle when it has none.
     { constFrontEnd.ControlNamed(name) } -> std::same_as<typename T::Control>;
+};
+
+// A window whose controls the toolkit has made from the form definition, still hidden, for
+// BuildFormWindow to lay out and dress.
+template <class T>
+concept FormWindowFrontEnd = NamedControls<T> &&
+                             requires(T& window, const T& constWindow, typename T::Control control,
+                                      const ControlDefinition& definition,
+                                      const ControlLayout& placed, const FontDefinition& font,
+                                      Size size, const SmallIconImage& icon) {
+    // The font of the window itself, for what it draws and the controls without one of their own.
+    window.SetWindowFont(font);
+    // A control at its place, in its font, and whatever else its kind needs once placed.
+    window.PlaceControl(control, definition, placed);
+    // The client area's size; the frame is the platform's.
+    window.SetClientSize(size);
+    // The side of the square a window's small icon takes on this platform, in pixels.
+    { constWindow.SmallIconSize() } -> std::same_as<int>;
+    // The image the title bar, the taskbar and the task switcher show.
+    window.SetWindowIcon(icon);
+    // Centres the whole window, frame included, on the desktop when it is first shown, and never
+    // again: the user may move it.
+    window.CentreOnFirstShow();
+};
+
+// A front end's bindings of a form's behaviour to its toolkit.
+template <class T>
+concept FormFrontEnd = NamedControls<T> &&
+                       requires(T& frontEnd, const T& constFrontEnd, typename T::Control control,
+                                std::u16string_view text, bool forward) {
     // The text a control shows: an entry's, a caption.
     { constFrontEnd.ControlText(control) } -> std::same_as<std::u16string>;
     frontEnd.SetControlText(control, text);
@@ -51,8 +85,27 @@ const ControlDefinition& DefinedControl(const FormDefinition& form, std::string_
 std::u16string MissingControlMessage(std::string_view name);
 
 // The control of the form named `name`; throws when the form has none.
-template <FormFrontEnd FrontEnd>
+template <NamedControls FrontEnd>
 typename FrontEnd::Control FindControl(const FrontEnd& frontEnd, std::string_view name);
+
+// Lays the window out for a screen of `dpi` logical pixels per inch with the platform's
+// `measures`, gives it the image of the icon file `iconFile` that its small icon shows, and has
+// it centred at its first show where the form says so. Throws when a control of the form is
+// missing; a window with no readable image keeps the platform's.
+template <FormWindowFrontEnd Window>
+void BuildFormWindow(Window& window, const FormDefinition& form, int dpi,
+                     const TextMeasures& measures, std::span<const std::byte> iconFile) {
+    const WindowLayout layout = LayOutWindow(form, dpi, measures);
+    window.SetWindowFont(layout.Font);
+    for (std::size_t i = 0; i < form.Controls.size(); ++i)
+        window.PlaceControl(FindControl(window, form.Controls[i].Name), form.Controls[i],
+                            layout.Controls[i]);
+    window.SetClientSize(layout.ClientSize);
+    if (const auto icon = ChooseSmallIconImage(iconFile, window.SmallIconSize()))
+        window.SetWindowIcon(*icon);
+    if (form.CentredOnDesktop)
+        window.CentreOnFirstShow();
+}
 
 // Performs on `button` what `key` pressed with `modifiers` does there by the window rules, with
 // `copyResult` for the copy keys. False when the key is not the button's business and the
@@ -81,7 +134,7 @@ bool PerformKeyOnButton(FrontEnd& frontEnd, typename FrontEnd::Control button, B
     return false;
 }
 
-template <FormFrontEnd FrontEnd>
+template <NamedControls FrontEnd>
 typename FrontEnd::Control FindControl(const FrontEnd& frontEnd, std::string_view name) {
     const typename FrontEnd::Control control = frontEnd.ControlNamed(name);
     if (control == typename FrontEnd::Control{})

@@ -34,4 +34,17 @@ std::optional<std::span<const std::byte>> IcoImageBytes(std::span<const std::byt
 //   SelectSmallIconImage(globe, 24) -> 4     ... 32 -> 3     ... 8 -> 4
 int SelectSmallIconImage(std::span<const IcoImageEntry> images, int smallIconSize);
 
+// The image a window of smallIconSize shows, chosen from the icon file `ico`: its place in the
+// directory, its entry and its bytes.
+struct SmallIconImage {
+    int Index = 0;
+    IcoImageEntry Entry;
+    std::span<const std::byte> Bytes;
+};
+
+// The directory read, the image chosen by SelectSmallIconImage and its bytes found; nothing when
+// the file lists no image or the chosen one lies outside it.
+std::optional<SmallIconImage> ChooseSmallIconImage(std::span<const std::byte> ico,
+                                                   int smallIconSize);
+
 }  // namespace pendulix
