@@ -103,16 +103,6 @@ TEST(StartUp, AMainFormThatCannotBeBuiltIsReportedAndTheExitCodeIsZero) {
     EXPECT_EQ(watcher.Owners()[0], application.Handle()) << "no form is active: the application";
 }
 
-TEST(StartUp, AThrownObjectThatIsNoExceptionShowsAnEmptyBox) {
-    TApplication application;
-    FormThatThrowsANumber* form = nullptr;
-    BoxWatcher watcher;
-    EXPECT_EQ(RunApplication(application, form), 0);
-    ASSERT_EQ(watcher.Boxes().size(), 1u);
-    EXPECT_EQ(watcher.Boxes()[0].Text, L"");
-    EXPECT_EQ(watcher.Boxes()[0].Caption, StopBoxTitle);
-}
-
 class RunningForm : public testing::Test {
   protected:
     void SetUp() override {
@@ -126,6 +116,9 @@ class RunningForm : public testing::Test {
     FormThatRaises* form_ = nullptr;
 };
 
+// Where each failure goes is the frame's; here, that a failure inside a window message reaches
+// it, ends in one real box whose text the platform shows as the program wrote it, and leaves the
+// window as it was, still usable.
 TEST_F(RunningForm, WhatAHandlerRaisesEndsInOneBoxAndTheWindowStaysAsItWas) {
     const struct {
         const char* name;
@@ -134,8 +127,6 @@ TEST_F(RunningForm, WhatAHandlerRaisesEndsInOneBoxAndTheWindowStaysAsItWas) {
     } cases[] = {
         {"a failed calculation", [] { throw EZeroDivide(u"Floating point division by zero"); },
          L"Floating point division by zero."},
-        {"something that is no Exception", [] { throw std::runtime_error("disk on fire"); },
-         L"disk on fire"},
         {"something that is no Exception, its text in UTF-8",
          [] { throw std::runtime_error(std::string(window_cases::ForeignFailureWhat)); },
          std::wstring(window_cases::ForeignFailureShown.begin(),
@@ -153,32 +144,29 @@ TEST_F(RunningForm, WhatAHandlerRaisesEndsInOneBoxAndTheWindowStaysAsItWas) {
     }
 }
 
-TEST_F(RunningForm, EAbortIsSilentAndOnExceptionReplacesTheBox) {
+// The sender handed on is the window whose message was being handled: the button tells its
+// parent of the click.
+TEST_F(RunningForm, OnExceptionIsToldTheWindowWhoseMessageFailed) {
     BoxWatcher watcher;
-    form_->Raise = [] { throw EAbort(u"Operation aborted"); };
-    Click(form_->Button1);
-    EXPECT_TRUE(watcher.Boxes().empty());
-
     HWND reportedSender = nullptr;
-    std::u16string message;
-    application_.OnException = [&](HWND sender, const Exception& e) {
-        reportedSender = sender;
-        message = e.Message();
-    };
+    application_.OnException = [&](HWND sender, const Exception&) { reportedSender = sender; };
     form_->Raise = [] { throw EOverflow(u"Floating point overflow"); };
     Click(form_->Button1);
     EXPECT_TRUE(watcher.Boxes().empty());
-    EXPECT_EQ(message, u"Floating point overflow");
-    EXPECT_EQ(reportedSender, form_->Handle()) << "the window whose message was being handled";
+    EXPECT_EQ(reportedSender, form_->Handle());
 }
 
-TEST_F(RunningForm, TheButtonRunsTheCalculation) {
-    SetWindowTextW(form_->Edit1, L"4");
-    SetWindowTextW(form_->Edit2, L"1500");
-    SetWindowTextW(form_->Edit3, L"3000");
-    form_->Raise = [this] { form_->Button1Click(form_->Button1); };
-    Click(form_->Button1);
-    EXPECT_EQ(ControlText(form_->Edit4), u"1,125,000.00");
+// The click as the user makes it: the button's own window tells the form, which calculates.
+TEST(MainForm, AClickOnTheButtonRunsTheCalculation) {
+    TApplication application;
+    TForm17* form = nullptr;
+    application.CreateForm(form);
+    ASSERT_NE(form, nullptr);
+    SetWindowTextW(form->Edit1, L"4");
+    SetWindowTextW(form->Edit2, L"1500");
+    SetWindowTextW(form->Edit3, L"3000");
+    Click(form->Button1);
+    EXPECT_EQ(ControlText(form->Edit4), u"1,125,000.00");
 }
 
 TEST_F(RunningForm, TheMainFormHasItsOwnTaskbarButtonAndTheGlobesSmallImage) {
