@@ -3,9 +3,14 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <utility>
 #include <vector>
 
 #include <pendulix/rules/keyboard_rules.h>
+
+#include "application.h"
+#include "button_keys.h"
 
 namespace pendulix {
 
@@ -60,6 +65,30 @@ void FormBinding::MoveFocus(QWidget* control, bool forward) {
     QWidget* next = NextInTabOrder(TabOrderFrom(control), control, forward, TakesTabFocus);
     if (next != control)
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// Each control is the context of its own connections: Qt presents a control connected to another
+// object to screen readers as that object's controller, which the form is not.
+void FormBinding::OnClick(QWidget* control, std::function<void()> handler) {
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QObject::connect(
+            button, &QAbstractButton::clicked, button,
+            [button, handler = std::move(handler)] { TApplication::CallGuarded(button, handler); });
+    }
+}
+
+void FormBinding::OnChange(QWidget* control, std::function<void()> handler) {
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        QObject::connect(
+            field, &QLineEdit::textChanged, field,
+            [field, handler = std::move(handler)] { TApplication::CallGuarded(field, handler); });
+    }
+}
+
+void FormBinding::OnButtonKey(QWidget* control,
+                              std::function<bool(ButtonKey, KeyModifiers)> handler) {
+    if (auto* button = qobject_cast<QPushButton*>(control))
+        InstallButtonKeys(button, std::move(handler));
 }
 
 }  // namespace pendulix

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,11 @@ class FormBinding {
     void Click(Control control);
     // Along Qt's focus chain, among the form's own widgets.
     void MoveFocus(Control control, bool forward);
+    // Each handler runs behind the one exception guard, with its control as the sender; a key
+    // handler sees the keys Qt gives the button (QPushButton only).
+    void OnClick(Control control, std::function<void()> handler);
+    void OnChange(Control control, std::function<void()> handler);
+    void OnButtonKey(Control control, std::function<bool(ButtonKey, KeyModifiers)> handler);
 
   private:
     TForm& form_;

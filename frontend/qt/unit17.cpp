@@ -1,8 +1,6 @@
 #include "unit17.h"
 
 #include "accessibility.h"
-#include "application.h"
-#include "button_keys.h"
 #include "ui_Unit17.h"
 
 namespace pendulix {
@@ -23,19 +21,6 @@ TForm17::TForm17(TApplication* /*owner*/)
     Edit4 = As<QLineEdit>(form.Edit4);
     Button1 = As<QPushButton>(form.Button1);
     PrepareAnnouncements(this);
-
-    // Each control is the context of its own connections: Qt presents a control connected to
-    // another object to screen readers as that object's controller, which the form is not.
-    QObject::connect(Button1, &QPushButton::clicked, Button1, [this] {
-        TApplication::CallGuarded(Button1, [this] { Button1Click(Button1); });
-    });
-    for (QLineEdit* entry : {Edit1, Edit2, Edit3})
-        QObject::connect(entry, &QLineEdit::textChanged, entry, [this, entry] {
-            TApplication::CallGuarded(entry, [this] { behaviour_->EntryChanged(); });
-        });
-    InstallButtonKeys(Button1, [this](ButtonKey key, KeyModifiers modifiers) {
-        return behaviour_->KeyOnButton1(key, modifiers);
-    });
 }
 
 void TForm17::Button1Click(QObject* /*sender*/) {

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include <pendulix/rules/density_scaling.h>
+#include <pendulix/rules/front_end.h>
 #include <pendulix/utf8.h>
 
 namespace pendulix {
@@ -112,24 +114,54 @@ void CreateControls(val frame, const FormDefinition& form) {
     }
 }
 
-void LayOutControls(val frame, const FormDefinition& form, int dpi) {
-    const WindowLayout layout = LayOutWindow(form, dpi, PageTextMeasures());
-    // The layout is in the screen's pixels; the page places in CSS pixels.
-    const double ratio = DevicePixelRatio();
-    val client = frame.call<val>("querySelector", std::string(".client"));
-    val clientStyle = client["style"];
-    clientStyle.set("width", Px(layout.ClientSize.Width / ratio));
-    clientStyle.set("height", Px(layout.ClientSize.Height / ratio));
-    clientStyle.set("font", CssFont(layout.Font, layout.Font.PixelHeight / ratio));
-    val document = val::global("document");
-    for (const ControlLayout& control : layout.Controls) {
-        val style = document.call<val>("getElementById", control.Name)["style"];
-        style.set("left", Px(control.Bounds.Left / ratio));
-        style.set("top", Px(control.Bounds.Top / ratio));
-        style.set("width", Px(control.Bounds.Width / ratio));
-        style.set("height", Px(control.Bounds.Height / ratio));
-        style.set("font", CssFont(control.Font, control.Font.PixelHeight / ratio));
+namespace {
+
+// The frame on the page, laid out as the window is: the layout is in the screen's pixels, the page
+// places in CSS pixels, so each is divided by the page's device pixels per CSS pixel.
+class PageWindow {
+  public:
+    using Control = std::string;
+
+    explicit PageWindow(val frame)
+        : frame_(frame),
+          client_(frame.call<val>("querySelector", std::string(".client"))),
+          ratio_(DevicePixelRatio()) {}
+
+    Control ControlNamed(std::string_view name) const {
+        const val element = frame_.call<val>("querySelector", "#" + std::string(name));
+        return element.isNull() ? std::string() : std::string(name);
     }
+    void SetWindowFont(const FontDefinition& font) {
+        client_["style"].set("font", CssFont(font, font.PixelHeight / ratio_));
+    }
+    void PlaceControl(const Control& control, const ControlDefinition& /*definition*/,
+                      const ControlLayout& placed) {
+        val style = frame_.call<val>("querySelector", "#" + control)["style"];
+        style.set("left", Px(placed.Bounds.Left / ratio_));
+        style.set("top", Px(placed.Bounds.Top / ratio_));
+        style.set("width", Px(placed.Bounds.Width / ratio_));
+        style.set("height", Px(placed.Bounds.Height / ratio_));
+        style.set("font", CssFont(placed.Font, placed.Font.PixelHeight / ratio_));
+    }
+    void SetClientSize(Size size) {
+        val style = client_["style"];
+        style.set("width", Px(size.Width / ratio_));
+        style.set("height", Px(size.Height / ratio_));
+    }
+
+  private:
+    val frame_;
+    val client_;
+    double ratio_;
+};
+
+static_assert(LaidOutFrontEnd<PageWindow>);
+
+}  // namespace
+
+void LayOutControls(val frame, const FormDefinition& form, int dpi) {
+    PageWindow window(frame);
+    LayOutFormWindow(window, form, dpi, PageTextMeasures());
 }
 
 }  // namespace pendulix

@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <pendulix/rules/form_definition.h>
@@ -28,6 +29,27 @@ bool IsField(const val& element) {
 bool TakesFocus(const std::string& id) {
     const val element = Element(id);
     return !element.isNull() && !element["disabled"].as<bool>() && !element["hidden"].as<bool>();
+}
+
+// The button's keys as the window rules name them, from the browser's key names.
+ButtonKey ButtonKeyOf(const std::string& key) {
+    if (key == "Enter")
+        return ButtonKey::Enter;
+    if (key == " ")
+        return ButtonKey::Space;
+    if (key == "ArrowLeft")
+        return ButtonKey::Left;
+    if (key == "ArrowUp")
+        return ButtonKey::Up;
+    if (key == "ArrowRight")
+        return ButtonKey::Right;
+    if (key == "ArrowDown")
+        return ButtonKey::Down;
+    if (key == "c" || key == "C")
+        return ButtonKey::C;
+    if (key == "Insert")
+        return ButtonKey::Insert;
+    return ButtonKey::Other;
 }
 
 // The text the live region is to read out next.
@@ -121,6 +143,47 @@ void FormBinding::MoveFocus(const Control& control, bool forward) {
     // A field entered from the keyboard has its text selected, so that typing replaces it.
     if (IsField(element))
         element.call<void>("select");
+}
+
+void FormBinding::OnClick(const Control& control, std::function<void()> handler) {
+    clicks_[control] = std::move(handler);
+}
+
+void FormBinding::OnChange(const Control& control, std::function<void()> handler) {
+    changes_[control] = std::move(handler);
+}
+
+void FormBinding::OnButtonKey(const Control& control,
+                              std::function<bool(ButtonKey, KeyModifiers)> handler) {
+    keys_[control] = std::move(handler);
+}
+
+void FormBinding::HandleEvent(val event) {
+    const std::string type = event["type"].as<std::string>();
+    const std::string target = event["target"]["id"].as<std::string>();
+    if (type == "click") {
+        if (const auto handler = clicks_.find(target); handler != clicks_.end())
+            handler->second();
+    } else if (type == "input") {
+        if (const auto handler = changes_.find(target); handler != changes_.end())
+            handler->second();
+    } else if (type == "keydown") {
+        const std::string key = event["key"].as<std::string>();
+        const KeyModifiers modifiers{
+            .Shift = event["shiftKey"].as<bool>(),
+            // The Command key is a Mac's Ctrl.
+            .Ctrl = event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>(),
+            .Alt = event["altKey"].as<bool>()};
+        bool handled = false;
+        if (key == "Tab" && !modifiers.Ctrl && !modifiers.Alt) {
+            MoveFocus(target, !modifiers.Shift);
+            handled = true;
+        } else if (const auto handler = keys_.find(target); handler != keys_.end()) {
+            handled = handler->second(ButtonKeyOf(key), modifiers);
+        }
+        if (handled)
+            event.call<void>("preventDefault");
+    }
 }
 
 }  // namespace pendulix

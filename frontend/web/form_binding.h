@@ -2,10 +2,15 @@
 // control, answered by the document's element of that id.
 #pragma once
 
+#include <emscripten/val.h>
+
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include <pendulix/rules/front_end.h>
+#include <pendulix/rules/keyboard_rules.h>
 
 namespace pendulix {
 
@@ -23,6 +28,18 @@ class FormBinding {
     void CopyToClipboard(std::u16string_view text);
     void Click(const Control& control);
     void MoveFocus(const Control& control, bool forward);
+    void OnClick(const Control& control, std::function<void()> handler);
+    void OnChange(const Control& control, std::function<void()> handler);
+    void OnButtonKey(const Control& control, std::function<bool(ButtonKey, KeyModifiers)> handler);
+
+    // Runs the handler made for the page's event on a control: a click, an input, a key. Tab and
+    // Shift+Tab go round the form's controls, as in the window, rather than on to the browser's
+    // own; a key that was the form's business goes no further.
+    void HandleEvent(emscripten::val event);
+
+  private:
+    std::map<Control, std::function<void()>> clicks_, changes_;
+    std::map<Control, std::function<bool(ButtonKey, KeyModifiers)>> keys_;
 };
 
 static_assert(FormFrontEnd<FormBinding>);

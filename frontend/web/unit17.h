@@ -35,8 +35,6 @@ class TForm17 {
     void Show();
 
   private:
-    void KeyDown(emscripten::val event, const std::string& target);
-
     emscripten::val frame_;
     int dpi_ = 0;
     FormBinding binding_;

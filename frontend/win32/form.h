@@ -58,17 +58,18 @@ class TForm {
     // system has one; an empty text raises nothing.
     void Announce(HWND control, std::u16string_view text);
 
+    // Makes `handler` the click handler of `button`, in place of any before; it gets the button as
+    // its sender.
+    void SetOnClick(HWND button, std::function<void(HWND sender)> handler);
+
+    // Makes `handler` what runs whenever the text of the entry field `field` changes.
+    void SetOnChange(HWND field, std::function<void(HWND sender)> handler);
+
   protected:
     // Builds the window, still hidden, with its controls. The main form of an application that
     // puts it on the taskbar has a taskbar button of its own; any other form is owned by the
     // application's window. Throws when a window cannot be created.
     TForm(TApplication* owner, const FormDefinition& definition);
-
-    // Makes `handler` the click handler of `button`; it gets the button as its sender.
-    void SetOnClick(HWND button, std::function<void(HWND sender)> handler);
-
-    // Makes `handler` what runs whenever the text of the entry field `field` changes.
-    void SetOnChange(HWND field, std::function<void(HWND sender)> handler);
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,5 +1,8 @@
 #include "form_binding.h"
 
+#include <utility>
+
+#include "button_keys.h"
 #include "control_text.h"
 #include "tab_order.h"
 
@@ -25,6 +28,18 @@ void FormBinding::Click(HWND control) {
 
 void FormBinding::MoveFocus(HWND control, bool forward) {
     MoveFocusAlongTabOrder(control, forward);
+}
+
+void FormBinding::OnClick(HWND control, std::function<void()> handler) {
+    form_.SetOnClick(control, [handler = std::move(handler)](HWND) { handler(); });
+}
+
+void FormBinding::OnChange(HWND control, std::function<void()> handler) {
+    form_.SetOnChange(control, [handler = std::move(handler)](HWND) { handler(); });
+}
+
+void FormBinding::OnButtonKey(HWND control, std::function<bool(ButtonKey, KeyModifiers)> handler) {
+    InstallButtonKeys(control, std::move(handler));
 }
 
 }  // namespace pendulix

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,11 @@ class FormBinding {
     void Click(Control control);
     // Along the child windows' tab stops.
     void MoveFocus(Control control, bool forward);
+    // The form's handlers of its controls' notifications, and the button's key hook; the window
+    // procedures guard them.
+    void OnClick(Control control, std::function<void()> handler);
+    void OnChange(Control control, std::function<void()> handler);
+    void OnButtonKey(Control control, std::function<bool(ButtonKey, KeyModifiers)> handler);
 
   private:
     TForm& form_;

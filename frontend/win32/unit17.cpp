@@ -2,8 +2,6 @@
 
 #include <pendulix/rules/form_definition.h>
 
-#include "button_keys.h"
-
 namespace pendulix {
 
 TForm17* Form17 = nullptr;
@@ -20,14 +18,7 @@ TForm17::TForm17(TApplication* owner)
       Edit2(behaviour_.Edit2),
       Edit3(behaviour_.Edit3),
       Edit4(behaviour_.Edit4),
-      Button1(behaviour_.Button1) {
-    SetOnClick(Button1, [this](HWND sender) { Button1Click(sender); });
-    for (HWND entry : {Edit1, Edit2, Edit3})
-        SetOnChange(entry, [this](HWND) { behaviour_.EntryChanged(); });
-    InstallButtonKeys(Button1, [this](ButtonKey key, KeyModifiers modifiers) {
-        return behaviour_.KeyOnButton1(key, modifiers);
-    });
-}
+      Button1(behaviour_.Button1) {}
 
 void TForm17::Button1Click(HWND /*sender*/) {
     behaviour_.Button1Click();

@@ -2,6 +2,7 @@
 // of it: each front end's own tests then hold only its bindings.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,9 +16,9 @@ using namespace pendulix;
 
 namespace {
 
-// Controls are named by their names; what the form does besides reading and writing texts is
-// recorded as lines: "Describe Button1 X = 1.00", "Announce Button1 X = 1.00", "Copy 1.00",
-// "Click Button1", "Focus Button1 forward".
+// Controls are named by their names; the user acts through the handlers the form made. What the
+// form does besides reading and writing texts is recorded as lines: "Describe Button1 X = 1.00",
+// "Announce Button1 X = 1.00", "Copy 1.00", "Click Button1", "Focus Button1 forward".
 class RecordingFrontEnd {
   public:
     using Control = std::string;
@@ -48,6 +49,19 @@ class RecordingFrontEnd {
     void MoveFocus(const Control& control, bool forward) {
         calls.push_back("Focus " + control + (forward ? " forward" : " back"));
     }
+    void OnClick(const Control& control, std::function<void()> handler) {
+        clicks[control] = std::move(handler);
+    }
+    void OnChange(const Control& control, std::function<void()> handler) {
+        changes[control] = std::move(handler);
+    }
+    void OnButtonKey(const Control& control, std::function<bool(ButtonKey, KeyModifiers)> handler) {
+        keys[control] = std::move(handler);
+    }
+
+    // The handlers the form made, by the control whose they are.
+    std::map<std::string, std::function<void()>> clicks, changes;
+    std::map<std::string, std::function<bool(ButtonKey, KeyModifiers)>> keys;
 
     static std::string Narrow(std::u16string_view text) { return {text.begin(), text.end()}; }
 };
@@ -60,7 +74,11 @@ class Form17Behaviour : public ::testing::Test {
         frontEnd.texts["Edit1"] = a;
         frontEnd.texts["Edit2"] = b;
         frontEnd.texts["Edit3"] = c;
-        form.EntryChanged();
+        frontEnd.changes.at("Edit1")();
+    }
+    void Click() { frontEnd.clicks.at("Button1")(); }
+    bool Press(ButtonKey key, KeyModifiers modifiers) {
+        return frontEnd.keys.at("Button1")(key, modifiers);
     }
 
     // The result of 4, 1500 and 3000 with the marks in force, and how screen readers get it.
@@ -72,9 +90,18 @@ class Form17Behaviour : public ::testing::Test {
     TForm17Behaviour<RecordingFrontEnd> form{frontEnd};
 };
 
-TEST_F(Form17Behaviour, FindsItsControlsByNameAndRefusesAFormWithoutOne) {
+TEST_F(Form17Behaviour, FindsItsControlsByNameHandlesTheirEventsAndRefusesAFormWithoutOne) {
     EXPECT_EQ(form.Edit4, "Edit4");
     EXPECT_EQ(form.Button1, "Button1");
+    const auto owners = [](const auto& handlers) {
+        std::vector<std::string> names;
+        for (const auto& [name, handler] : handlers)
+            names.push_back(name);
+        return names;
+    };
+    EXPECT_EQ(owners(frontEnd.clicks), std::vector<std::string>{"Button1"});
+    EXPECT_EQ(owners(frontEnd.changes), (std::vector<std::string>{"Edit1", "Edit2", "Edit3"}));
+    EXPECT_EQ(owners(frontEnd.keys), std::vector<std::string>{"Button1"});
     frontEnd.texts.erase("Edit3");
     try {
         TForm17Behaviour<RecordingFrontEnd> incomplete(frontEnd);
@@ -87,34 +114,34 @@ TEST_F(Form17Behaviour, FindsItsControlsByNameAndRefusesAFormWithoutOne) {
 
 TEST_F(Form17Behaviour, EachClickShowsTheResultAndTellsScreenReadersOnceMore) {
     Enter(u"4", u"1500", u"3000");
-    form.Button1Click();
+    Click();
     EXPECT_EQ(RecordingFrontEnd::Narrow(frontEnd.texts["Edit4"]), result);
     EXPECT_EQ(frontEnd.calls, told);
     frontEnd.calls.clear();
-    form.Button1Click();
+    Click();
     EXPECT_EQ(frontEnd.calls, told) << "pressed again with the same entries";
 }
 
 TEST_F(Form17Behaviour, AFailureLeavesTheResultAndWhatScreenReadersAreTold) {
     Enter(u"4", u"1500", u"3000");
-    form.Button1Click();
+    Click();
     frontEnd.calls.clear();
     frontEnd.texts["Edit1"] = u"0";
-    EXPECT_THROW(form.Button1Click(), EZeroDivide);
+    EXPECT_THROW(Click(), EZeroDivide);
     frontEnd.texts["Edit1"] = u"x";
-    EXPECT_THROW(form.Button1Click(), EConvertError);
+    EXPECT_THROW(Click(), EConvertError);
     EXPECT_EQ(RecordingFrontEnd::Narrow(frontEnd.texts["Edit4"]), result);
     EXPECT_TRUE(frontEnd.calls.empty());
 }
 
 TEST_F(Form17Behaviour, AnEntryChangedTakesTheResultBackFromScreenReadersOnce) {
-    form.EntryChanged();
+    frontEnd.changes.at("Edit1")();
     EXPECT_TRUE(frontEnd.calls.empty()) << "nothing to take back before a result";
     Enter(u"4", u"1500", u"3000");
-    form.Button1Click();
+    Click();
     frontEnd.calls.clear();
-    form.EntryChanged();
-    form.EntryChanged();
+    frontEnd.changes.at("Edit2")();
+    frontEnd.changes.at("Edit3")();
     EXPECT_EQ(frontEnd.calls, (std::vector<std::string>{"Describe Button1 ", "Announce Button1 "}));
     EXPECT_EQ(RecordingFrontEnd::Narrow(frontEnd.texts["Edit4"]), result) << "the field keeps it";
 }
@@ -148,11 +175,11 @@ TEST_F(Form17Behaviour, KeysOnTheButtonArePerformed) {
     for (const bool withResult : {false, true}) {
         if (withResult) {
             Enter(u"4", u"1500", u"3000");
-            form.Button1Click();
+            Click();
         }
         for (const Case& c : cases) {
             frontEnd.calls.clear();
-            EXPECT_EQ(form.KeyOnButton1(c.key, c.modifiers), c.handled) << c.name;
+            EXPECT_EQ(Press(c.key, c.modifiers), c.handled) << c.name;
             EXPECT_EQ(frontEnd.calls, withResult ? c.afterResult : c.beforeResult)
                 << c.name << (withResult ? ", with a result" : ", before a result");
         }

@@ -1,8 +1,9 @@
 // The main window's behaviour, written once over the form half of the front-end contract: each
-// front end's TForm17 binds it to its toolkit and wires the events to it. The names are the
-// form's own, as the form file names its controls and its click handler.
+// front end's TForm17 binds it to its toolkit, and it makes itself the controls' handlers. The
+// names are the form's own, as the form file names its controls and its click handler.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include <pendulix/calculate.h>
@@ -19,7 +20,8 @@ class TForm17Behaviour {
   public:
     using Control = typename FrontEnd::Control;
 
-    // Binds the controls by name; throws when the form lacks one of them.
+    // Binds the controls by name and makes its handlers theirs; throws when the form lacks one of
+    // them.
     explicit TForm17Behaviour(FrontEnd& frontEnd)
         : Label1(FindControl(frontEnd, "Label1")),
           Label2(FindControl(frontEnd, "Label2")),
@@ -32,7 +34,17 @@ class TForm17Behaviour {
           Button1(FindControl(frontEnd, "Button1")),
           frontEnd_(frontEnd),
           // The result is named as its field is.
-          announcement_(DefinedControl(Form17Definition, "Edit4").AccessibleName) {}
+          announcement_(DefinedControl(Form17Definition, "Edit4").AccessibleName) {
+        frontEnd.OnClick(Button1, [this] { Button1Click(); });
+        for (const Control& entry : {Edit1, Edit2, Edit3})
+            frontEnd.OnChange(entry, [this] { EntryChanged(); });
+        frontEnd.OnButtonKey(Button1, [this](ButtonKey key, KeyModifiers modifiers) {
+            return KeyOnButton1(key, modifiers);
+        });
+    }
+    // The handlers hold this object's address.
+    TForm17Behaviour(const TForm17Behaviour&) = delete;
+    TForm17Behaviour& operator=(const TForm17Behaviour&) = delete;
 
     Control Label1;
     Control Label2;

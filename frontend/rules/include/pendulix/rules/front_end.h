@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,20 +31,27 @@ concept NamedControls = std::regular<typename T::Control> &&
     { constFrontEnd.ControlNamed(name) } -> std::same_as<typename T::Control>;
 };
 
-// A window whose controls the toolkit has made from the form definition, still hidden, for
-// BuildFormWindow to lay out and dress.
+// A window whose controls the toolkit has made from the form definition, for LayOutFormWindow
+// to place.
 template <class T>
-concept FormWindowFrontEnd = NamedControls<T> &&
-                             requires(T& window, const T& constWindow, typename T::Control control,
-                                      const ControlDefinition& definition,
-                                      const ControlLayout& placed, const FontDefinition& font,
-                                      Size size, const SmallIconImage& icon) {
+concept LaidOutFrontEnd = NamedControls<T> &&
+                          requires(T& window, typename T::Control control,
+                                   const ControlDefinition& definition,
+                                   const ControlLayout& placed, const FontDefinition& font,
+                                   Size size) {
     // The font of the window itself, for what it draws and the controls without one of their own.
     window.SetWindowFont(font);
     // A control at its place, in its font, and whatever else its kind needs once placed.
     window.PlaceControl(control, definition, placed);
     // The client area's size; the frame is the platform's.
     window.SetClientSize(size);
+};
+
+// A desktop window, still hidden, for BuildFormWindow to lay out and dress.
+template <class T>
+concept FormWindowFrontEnd = LaidOutFrontEnd<T> &&
+                             requires(T& window, const T& constWindow,
+                                      const SmallIconImage& icon) {
     // The side of the square a window's small icon takes on this platform, in pixels.
     { constWindow.SmallIconSize() } -> std::same_as<int>;
     // The image the title bar, the taskbar and the task switcher show.
@@ -73,6 +81,13 @@ concept FormFrontEnd = NamedControls<T> &&
     // The focus moved along the tab order from `control`, forward or back, wrapping, past the
     // controls that cannot take it.
     frontEnd.MoveFocus(control, forward);
+    // What runs when the user clicks a push button, changes an entry's text, or presses a key
+    // while a push button has the focus, made once for a control as its form is bound. A key
+    // handler answers whether the key was the button's business; one it was not goes on to the
+    // toolkit. What a handler throws goes to the application's one handler.
+    frontEnd.OnClick(control, std::function<void()>());
+    frontEnd.OnChange(control, std::function<void()>());
+    frontEnd.OnButtonKey(control, std::function<bool(ButtonKey, KeyModifiers)>());
 };
 // clang-format on
 
@@ -89,18 +104,25 @@ template <NamedControls FrontEnd>
 typename FrontEnd::Control FindControl(const FrontEnd& frontEnd, std::string_view name);
 
 // Lays the window out for a screen of `dpi` logical pixels per inch with the platform's
-// `measures`, gives it the image of the icon file `iconFile` that its small icon shows, and has
-// it centred at its first show where the form says so. Throws when a control of the form is
-// missing; a window with no readable image keeps the platform's.
-template <FormWindowFrontEnd Window>
-void BuildFormWindow(Window& window, const FormDefinition& form, int dpi,
-                     const TextMeasures& measures, std::span<const std::byte> iconFile) {
+// `measures`. Throws when a control of the form is missing.
+template <LaidOutFrontEnd Window>
+void LayOutFormWindow(Window& window, const FormDefinition& form, int dpi,
+                      const TextMeasures& measures) {
     const WindowLayout layout = LayOutWindow(form, dpi, measures);
     window.SetWindowFont(layout.Font);
     for (std::size_t i = 0; i < form.Controls.size(); ++i)
         window.PlaceControl(FindControl(window, form.Controls[i].Name), form.Controls[i],
                             layout.Controls[i]);
     window.SetClientSize(layout.ClientSize);
+}
+
+// Lays the window out (LayOutFormWindow), gives it the image of the icon file `iconFile` that its
+// small icon shows, and has it centred at its first show where the form says so. A window with no
+// readable image keeps the platform's.
+template <FormWindowFrontEnd Window>
+void BuildFormWindow(Window& window, const FormDefinition& form, int dpi,
+                     const TextMeasures& measures, std::span<const std::byte> iconFile) {
+    LayOutFormWindow(window, form, dpi, measures);
     if (const auto icon = ChooseSmallIconImage(iconFile, window.SmallIconSize()))
         window.SetWindowIcon(*icon);
     if (form.CentredOnDesktop)
