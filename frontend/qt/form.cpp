@@ -1,16 +1,11 @@
 #include "form.h"
 
-#include <QFile>
 #include <QIcon>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
-#include <QResource>
 #include <QStyle>
 #include <cstddef>
 #include <span>
-#include <string>
 
 #include "disabled_field.h"
 #include "first_show_placement.h"
@@ -38,21 +33,6 @@ void ApplyBorderIcons(QWidget* form, unsigned borderIcons) {
     form->setWindowFlags(flags);
     if (!(borderIcons & BorderIconMaximize))
         KeepUnmaximized(form);
-}
-
-// The icon file among the program's resources; empty when there is none.
-QByteArray IconFileResource(const std::string& iconFile) {
-    if (iconFile.empty())
-        return {};
-    const QString path = QStringLiteral(":/icons/") + QString::fromStdString(iconFile);
-    const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        // Read in place: only the directory and the chosen image are touched.
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
-                                       resource.size());
-    }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -96,12 +76,8 @@ int TForm::SmallIconSize() const {
 }
 
 void TForm::SetWindowIcon(const SmallIconImage& image) {
-    const QImage decoded = IcoImage(iconFile_, image.Index, image.Bytes);
-    if (decoded.isNull())
-        return;
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(decoded));
-    setWindowIcon(icon);
+    if (const QIcon icon = CreateWindowIcon(iconFile_, image); !icon.isNull())
+        setWindowIcon(icon);
 }
 
 void TForm::CentreOnFirstShow() {

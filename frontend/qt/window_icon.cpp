@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QtEndian>
 #include <cstddef>
 #include <cstring>
 #include <span>
+#include <string>
 #include <vector>
 
 #include <pendulix/rules/icon_directory.h>
@@ -45,6 +47,30 @@ QImage Bitmap32Image(std::span<const std::byte> data) {
 }
 
 }  // namespace
+
+QByteArray IconFileResource(std::string_view iconFile) {
+    if (iconFile.empty())
+        return {};
+    const QString path =
+        QStringLiteral(":/icons/") + QString::fromUtf8(iconFile.data(), qsizetype(iconFile.size()));
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        // Read in place: only the directory and the chosen image are touched.
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       resource.size());
+    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QIcon CreateWindowIcon(const QByteArray& ico, const SmallIconImage& image) {
+    const QImage decoded = IcoImage(ico, image.Index, image.Bytes);
+    if (decoded.isNull())
+        return {};
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(decoded));
+    return icon;
+}
 
 QImage IcoImage(const QByteArray& ico, int index) {
     const std::vector<IcoImageEntry> entries = IcoDirectory(BytesOf(ico));

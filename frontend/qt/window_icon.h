@@ -1,4 +1,5 @@
-// The images of an icon file as Qt images.
+// The window's icon, one image of an icon file carried among the program's resources, and the
+// images of an icon file as Qt images.
 #pragma once
 
 #include <QByteArray>
@@ -7,8 +8,18 @@
 #include <QString>
 #include <cstddef>
 #include <span>
+#include <string_view>
+
+#include <pendulix/rules/icon_directory.h>
 
 namespace pendulix {
+
+// The bytes of the icon file `iconFile` among the program's resources; empty when it carries
+// none.
+QByteArray IconFileResource(std::string_view iconFile);
+
+// An icon of the image chosen from the icon file `ico`; a null icon when the image cannot be read.
+QIcon CreateWindowIcon(const QByteArray& ico, const SmallIconImage& image);
 
 // Image `index` of an ICO file; a null image when it cannot be read.
 QImage IcoImage(const QByteArray& ico, int index);

@@ -30,14 +30,6 @@ void FormBinding::MoveFocus(HWND control, bool forward) {
     MoveFocusAlongTabOrder(control, forward);
 }
 
-void FormBinding::OnClick(HWND control, std::function<void()> handler) {
-    form_.SetOnClick(control, [handler = std::move(handler)](HWND) { handler(); });
-}
-
-void FormBinding::OnChange(HWND control, std::function<void()> handler) {
-    form_.SetOnChange(control, [handler = std::move(handler)](HWND) { handler(); });
-}
-
 void FormBinding::OnButtonKey(HWND control, std::function<bool(ButtonKey, KeyModifiers)> handler) {
     InstallButtonKeys(control, std::move(handler));
 }

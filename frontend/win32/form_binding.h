@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <pendulix/rules/front_end.h>
 
@@ -41,8 +42,12 @@ class FormBinding {
     void MoveFocus(Control control, bool forward);
     // The form's handlers of its controls' notifications, and the button's key hook; the window
     // procedures guard them.
-    void OnClick(Control control, std::function<void()> handler);
-    void OnChange(Control control, std::function<void()> handler);
+    void OnClick(Control control, std::function<void()> handler) {
+        form_.SetOnClick(control, [handler = std::move(handler)](HWND) { handler(); });
+    }
+    void OnChange(Control control, std::function<void()> handler) {
+        form_.SetOnChange(control, [handler = std::move(handler)](HWND) { handler(); });
+    }
     void OnButtonKey(Control control, std::function<bool(ButtonKey, KeyModifiers)> handler);
 
   private:

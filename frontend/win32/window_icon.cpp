@@ -1,6 +1,10 @@
 #include "window_icon.h"
 
+#include <string>
+
 namespace pendulix {
+
+namespace {
 
 std::wstring IconResourceName(std::string_view iconFile) {
     const std::string_view stem = iconFile.substr(0, iconFile.rfind('.'));
@@ -9,6 +13,8 @@ std::wstring IconResourceName(std::string_view iconFile) {
         name += static_cast<wchar_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     return name;
 }
+
+}  // namespace
 
 std::span<const std::byte> IconFileResource(HINSTANCE instance, std::string_view iconFile) {
     HRSRC found = FindResourceW(instance, IconResourceName(iconFile).c_str(), RT_RCDATA);

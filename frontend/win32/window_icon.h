@@ -5,19 +5,15 @@
 
 #include <cstddef>
 #include <span>
-#include <string>
 #include <string_view>
 
 #include <pendulix/rules/icon_directory.h>
 
 namespace pendulix {
 
-// The raw resource that carries the icon file `iconFile` of a form definition: its name without
-// the extension, in capitals ("globe.ico" is GLOBE).
-std::wstring IconResourceName(std::string_view iconFile);
-
 // The bytes of the icon file `iconFile` among the module's resources, valid for the module's life;
-// empty when it carries none.
+// empty when it carries none. Its raw resource is named by the file's name without the extension,
+// in capitals ("globe.ico" is GLOBE).
 std::span<const std::byte> IconFileResource(HINSTANCE instance, std::string_view iconFile);
 
 // An icon of the chosen image at its own size; the caller destroys it. Null when the image cannot
