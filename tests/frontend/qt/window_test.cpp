@@ -42,12 +42,14 @@ class TIncompleteForm : public TForm {
     explicit TIncompleteForm(TApplication* /*owner*/) : TForm(Form17Definition, [](QWidget*) {}) {}
 };
 
+void SetUpForm17(QWidget* form) {
+    Ui::TForm17().setupUi(form);
+}
+
 // The main window as built for a screen of `dpi`, whatever the screen here.
 class TLaidForm : public TForm {
   public:
-    explicit TLaidForm(int dpi)
-        : TForm(
-              Form17Definition, [](QWidget* form) { Ui::TForm17().setupUi(form); }, dpi) {}
+    explicit TLaidForm(int dpi) : TForm(Form17Definition, SetUpForm17, dpi) {}
 };
 
 // The height this platform gives the text "0" in `font`: the line height of the font.
