@@ -16,6 +16,7 @@ struct ShownBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     Qt::WindowModality modality = Qt::NonModal;
+    const QWidget* owner = nullptr;  // the window it is shown over
 };
 
 class BoxWatcher : public QObject {
@@ -35,11 +36,12 @@ class BoxWatcher : public QObject {
         ++count_;
         auto* box = qobject_cast<QMessageBox*>(dialog);
         if (box == nullptr) {
-            last_ = {QStringLiteral("<not a message box>"), {}, {}, {}, {}};
+            last_ = {QStringLiteral("<not a message box>"), {}, {}, {}, {}, {}};
             QTimer::singleShot(0, dialog, &QDialog::reject);
             return false;
         }
-        last_ = {box->text(), box->windowTitle(), box->icon(), {}, box->windowModality()};
+        const QWidget* owner = box->parentWidget();
+        last_ = {box->text(), box->windowTitle(), box->icon(), {}, box->windowModality(), owner};
         for (QAbstractButton* button : box->buttons())
             last_.buttons << button->text();
         // Pressed once the box runs its modal loop, as a user would press it.

@@ -505,6 +505,7 @@ class WindowTest : public FormFixture {
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QStringList{"OK"});
         QCOMPARE(box.modality, Qt::ApplicationModal);
+        QCOMPARE(box.owner, form.get());
         QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
         QCOMPARE(form->Edit1->text(), a);
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -553,6 +554,7 @@ class WindowTest : public FormFixture {
         QCOMPARE(watcher.Last().text,
                  QStringLiteral("Control Label1 not found in the form definition."));
         QCOMPARE(watcher.Last().caption, QStringLiteral("Pendulix"));
+        QVERIFY2(watcher.Last().owner == nullptr, "no window is active yet: a box of its own");
         QVERIFY(Application->MainForm() == nullptr);
     }
 
