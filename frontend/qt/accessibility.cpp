@@ -172,6 +172,13 @@ void PresentTopLevelWindowsAsFrames() {
 }
 
 void Describe(QWidget* control, std::u16string_view description) {
+    // A description taken back is told: a screen reader's library remembers descriptions from the
+    // events (AT-SPI's does), and would read an old result on the button long after the entries
+    // changed. An empty description is nothing to speak.
+    if (description.empty()) {
+        control->setAccessibleDescription(QString());
+        return;
+    }
     // Qt announces every change of a description, and a screen reader speaks one on the focused
     // control: together with the announcement of the same news it would be heard twice.
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(Unannounced);

@@ -106,7 +106,11 @@ class Events:
 
     def _on_event(self, event) -> None:
         if event.type.startswith(DESCRIPTION_CHANGED):
-            self.seen.append(("described", str(event.any_data)))
+            # Qt's bridge sends the object, not the text: the text is what the library now
+            # remembers of it.
+            text = event.any_data if isinstance(event.any_data, str) else \
+                event.source.get_description()
+            self.seen.append(("described", text))
         elif event.type.startswith(ANNOUNCEMENT):
             self.seen.append(("announced", str(event.any_data)))
         elif event.detail1 and event.source.get_role() == Atspi.Role.NOTIFICATION:
@@ -195,9 +199,10 @@ def main() -> int:
         start = events.mark()
         fields["Edit3"].set_text_contents("30000")
         presented = events.since(start)
-        check(description(button) == "" and presented == [],
-              f"an entry changed, the button describes no result any more, and nothing is "
-              f"presented (got «{description(button)}», {presented})")
+        # Told, for a screen reader that remembers descriptions from the events; nothing to speak.
+        check(description(button) == "" and presented == [("described", "")],
+              f"an entry changed, the button describes no result any more, which is told but "
+              f"leaves nothing to speak (got «{description(button)}», {presented})")
         notifications = [c for c in children(frame) if role(c) == Atspi.Role.NOTIFICATION]
         check(all(not n.get_state_set().contains(Atspi.StateType.SHOWING) for n in notifications),
               "an entry changed, no notification of the old result is left showing")
