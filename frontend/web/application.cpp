@@ -20,10 +20,6 @@ std::u16string ToLower(std::u16string_view text) {
     return val(std::u16string(text)).call<std::u16string>("toLowerCase");
 }
 
-val Element(const char* id) {
-    return val::global("document").call<val>("getElementById", std::string(id));
-}
-
 // The element that had the focus when the box was shown.
 std::optional<val>& FocusBeforeBox() {
     static std::optional<val> element;
@@ -45,16 +41,16 @@ TApplication::~TApplication() {
 
 int TApplication::ShowModalBox(std::u16string_view text, std::u16string_view caption,
                                unsigned flags) {
-    val box = Element(BoxElementId);
+    val box = ElementById(BoxElementId);
     // A box shown already takes the new message.
     const bool shown = box["open"].as<bool>();
-    Element("ErrorTitle").set("textContent", val(std::u16string(caption)));
-    Element("ErrorText").set("textContent", val(std::u16string(text)));
+    ElementById("ErrorTitle").set("textContent", val(std::u16string(caption)));
+    ElementById("ErrorText").set("textContent", val(std::u16string(text)));
     box["classList"].call<void>("toggle", std::string("stop"),
                                 (flags & MessageBoxIconStop) == MessageBoxIconStop);
     if (!shown)
         box.call<void>("showModal");
-    Element("ErrorOk").call<void>("focus");
+    ElementById("ErrorOk").call<void>("focus");
     return 1;  // IDOK
 }
 

@@ -54,6 +54,18 @@ const char* TagOf(ControlKind kind) {
 
 }  // namespace
 
+val ElementById(const std::string& id) {
+    return val::global("document").call<val>("getElementById", id);
+}
+
+std::string FormControlId(std::string_view name) {
+    const std::string id(name);
+    const val element = ElementById(id);
+    const bool inForm = !element.isNull() &&
+                        !element.call<val>("closest", std::string("#") + FormElementId).isNull();
+    return inForm ? id : std::string();
+}
+
 int PageDpi() {
     return static_cast<int>(std::lround(DesignDpi * DevicePixelRatio()));
 }
@@ -123,20 +135,16 @@ class PageWindow {
     using Control = std::string;
 
     explicit PageWindow(val frame)
-        : frame_(frame),
-          client_(frame.call<val>("querySelector", std::string(".client"))),
+        : client_(frame.call<val>("querySelector", std::string(".client"))),
           ratio_(DevicePixelRatio()) {}
 
-    Control ControlNamed(std::string_view name) const {
-        const val element = frame_.call<val>("querySelector", "#" + std::string(name));
-        return element.isNull() ? std::string() : std::string(name);
-    }
+    Control ControlNamed(std::string_view name) const { return FormControlId(name); }
     void SetWindowFont(const FontDefinition& font) {
         client_["style"].set("font", CssFont(font, font.PixelHeight / ratio_));
     }
     void PlaceControl(const Control& control, const ControlDefinition& /*definition*/,
                       const ControlLayout& placed) {
-        val style = frame_.call<val>("querySelector", "#" + control)["style"];
+        val style = ElementById(control)["style"];
         style.set("left", Px(placed.Bounds.Left / ratio_));
         style.set("top", Px(placed.Bounds.Top / ratio_));
         style.set("width", Px(placed.Bounds.Width / ratio_));
@@ -150,7 +158,6 @@ class PageWindow {
     }
 
   private:
-    val frame_;
     val client_;
     double ratio_;
 };

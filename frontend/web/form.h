@@ -5,6 +5,9 @@
 
 #include <emscripten/val.h>
 
+#include <string>
+#include <string_view>
+
 #include <pendulix/rules/form_definition.h>
 #include <pendulix/rules/window_layout.h>
 
@@ -14,6 +17,14 @@ namespace pendulix {
 inline constexpr const char* FormElementId = "Form17";
 inline constexpr const char* AnnouncementElementId = "Announcement";
 inline constexpr const char* BoxElementId = "ErrorBox";
+
+// The page's element of id `id`; null when there is none.
+emscripten::val ElementById(const std::string& id);
+
+// The id of the form's control named `name`, which is its element's: the empty id when the form
+// has no such control, also where the page has an element of its own (the box, the live region)
+// of that id.
+std::string FormControlId(std::string_view name);
 
 // The density the page is shown at: 96 dpi at a zoom of 100 %, and as many more as the zoom (or
 // the screen) gives a CSS pixel device pixels.

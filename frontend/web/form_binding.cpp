@@ -3,6 +3,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,38 +18,32 @@ using emscripten::val;
 
 namespace {
 
-val Element(const std::string& id) {
-    return val::global("document").call<val>("getElementById", id);
-}
-
 bool IsField(const val& element) {
     return element["tagName"].as<std::string>() == "INPUT";
 }
 
 // Visible and enabled: a control the keyboard can reach.
 bool TakesFocus(const std::string& id) {
-    const val element = Element(id);
+    const val element = ElementById(id);
     return !element.isNull() && !element["disabled"].as<bool>() && !element["hidden"].as<bool>();
 }
 
 // The button's keys as the window rules name them, from the browser's key names.
 ButtonKey ButtonKeyOf(const std::string& key) {
-    if (key == "Enter")
-        return ButtonKey::Enter;
-    if (key == " ")
-        return ButtonKey::Space;
-    if (key == "ArrowLeft")
-        return ButtonKey::Left;
-    if (key == "ArrowUp")
-        return ButtonKey::Up;
-    if (key == "ArrowRight")
-        return ButtonKey::Right;
-    if (key == "ArrowDown")
-        return ButtonKey::Down;
-    if (key == "c" || key == "C")
-        return ButtonKey::C;
-    if (key == "Insert")
-        return ButtonKey::Insert;
+    static constexpr std::pair<std::string_view, ButtonKey> keys[] = {
+        {"Enter", ButtonKey::Enter},
+        {" ", ButtonKey::Space},
+        {"ArrowLeft", ButtonKey::Left},
+        {"ArrowUp", ButtonKey::Up},
+        {"ArrowRight", ButtonKey::Right},
+        {"ArrowDown", ButtonKey::Down},
+        {"c", ButtonKey::C},
+        {"C", ButtonKey::C},
+        {"Insert", ButtonKey::Insert},
+    };
+    for (const auto& [name, buttonKey] : keys)
+        if (key == name)
+            return buttonKey;
     return ButtonKey::Other;
 }
 
@@ -61,26 +56,21 @@ std::u16string& PendingAnnouncement() {
 }  // namespace
 
 FormBinding::Control FormBinding::ControlNamed(std::string_view name) const {
-    const std::string id(name);
-    const val element = Element(id);
-    // Only the form's own controls: the page has elements of its own (the box, the live region).
-    const bool inForm = !element.isNull() &&
-                        !element.call<val>("closest", std::string("#") + FormElementId).isNull();
-    return inForm ? id : std::string();
+    return FormControlId(name);
 }
 
 std::u16string FormBinding::ControlText(const Control& control) const {
-    const val element = Element(control);
+    const val element = ElementById(control);
     return (IsField(element) ? element["value"] : element["textContent"]).as<std::u16string>();
 }
 
 void FormBinding::SetControlText(const Control& control, std::u16string_view text) {
-    val element = Element(control);
+    val element = ElementById(control);
     element.set(IsField(element) ? "value" : "textContent", val(std::u16string(text)));
 }
 
 void FormBinding::Describe(const Control& control, std::u16string_view text) {
-    val element = Element(control);
+    val element = ElementById(control);
     if (text.empty())
         element.call<void>("removeAttribute", std::string("aria-description"));
     else
@@ -90,14 +80,14 @@ void FormBinding::Describe(const Control& control, std::u16string_view text) {
 
 void FormBinding::Announce(const Control& /*control*/, std::u16string_view text) {
     // The page's polite live region speaks for the focused button.
-    Element(AnnouncementElementId).set("textContent", std::string());
+    ElementById(AnnouncementElementId).set("textContent", std::string());
     PendingAnnouncement() = text;
     if (!text.empty())
         val::global("setTimeout")(val::module_property("WriteAnnouncement"), 50);
 }
 
 void WriteAnnouncement() {
-    Element(AnnouncementElementId).set("textContent", val(PendingAnnouncement()));
+    ElementById(AnnouncementElementId).set("textContent", val(PendingAnnouncement()));
 }
 
 void FormBinding::CopyToClipboard(std::u16string_view text) {
@@ -124,7 +114,7 @@ void FormBinding::CopyToClipboard(std::u16string_view text) {
 }
 
 void FormBinding::Click(const Control& control) {
-    Element(control).call<void>("click");
+    ElementById(control).call<void>("click");
 }
 
 void FormBinding::MoveFocus(const Control& control, bool forward) {
@@ -138,7 +128,7 @@ void FormBinding::MoveFocus(const Control& control, bool forward) {
     for (const ControlDefinition* stop : stops)
         order.push_back(stop->Name);
     const std::string next = NextInTabOrder(order, control, forward, TakesFocus);
-    val element = Element(next);
+    val element = ElementById(next);
     element.call<void>("focus");
     // A field entered from the keyboard has its text selected, so that typing replaces it.
     if (IsField(element))

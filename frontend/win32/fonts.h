@@ -29,7 +29,7 @@ class GdiTextMeasures : public TextMeasures {
 };
 
 // The screen's logical pixels per inch, vertically: the system's one density, which a program
-// that is aware of it alone has for every window (the Qt window's is the screen it is on).
+// that is aware of it alone has for every window.
 int ScreenDpi();
 
 }  // namespace pendulix
