@@ -37,6 +37,9 @@ SPEECH_SECONDS = 8
 QUIET_SECONDS = 0.5
 # Where a word must not be said, the screen reader is given longer to say it.
 SILENCE_SECONDS = 1.5
+# Orca keeps what it generated for an object, its description among it, for up to 2 s before it
+# asks the program again (Orca 48): coming back sooner, a person hears what was true then.
+ORCA_PRESENTATION_SECONDS = 2.5
 
 
 def words(text: str) -> str:
@@ -207,6 +210,9 @@ def main() -> int:
         # A changed, the button no longer holds the old result, and the next press says the new.
         reader.step("8 typed into A", lambda: type_text("8"),
                     lambda said: echoed(said, "8"))
+        # The button was presented with the result a moment ago: past Orca's own memory of it,
+        # what is said is what the program now tells.
+        time.sleep(ORCA_PRESENTATION_SECONDS)
         said = reader.step("Tab to the button", lambda: keys("Tab", "Tab", "Tab"),
                            lambda said: BUTTON in said, quiet=SILENCE_SECONDS)
         check(BUTTON in said and "1,125,000.00" not in said,
