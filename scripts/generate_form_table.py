@@ -6,7 +6,8 @@ window's shared rules and both front ends read, so that no second copy of the la
 
 Only what the window is made of is taken: the window's caption, client size, font, border icons,
 placement and icon, and for each control its kind, geometry, text, own font, text colour, enabled
-state, tab order, accessible name and, for a label, the control it names. A few properties only
+state, tab order, accessible name, for a label the control it names, and for a button the form
+class's handler of its click, by name. A few properties only
 Qt reads are known with the one value that gives what the table's other readers do anyway.
 
 What the table cannot carry is an error naming the control, the property and the value, at every
@@ -54,9 +55,14 @@ FONT_PARTS = {"family", "bold"}
 # disabled groups too; those must say the same, since the table has one colour.
 TEXT_COLOUR_ROLE = "WindowText"
 PALETTE_GROUPS = ("active", "inactive", "disabled")
-# What the file holds beside the window: its class (uic's name for it), the tab order, and
-# resources and connections, which must be empty.
-FILE_PARTS = {"class", "widget", "tabstops", "resources", "connections"}
+# What the file holds beside the window: its class (uic's name for it), the tab order, the
+# buttons' clicks bound to the form class's handlers and those handlers, and resources, which
+# must be empty.
+FILE_PARTS = {"class", "widget", "tabstops", "resources", "connections", "slots"}
+# The one event the table binds: a button's click, to a handler of the form class without
+# parameters. A connection's hints are where Designer draws its arrow, which no window shows.
+CLICK_SIGNAL = "clicked()"
+CONNECTION_PARTS = {"sender", "signal", "receiver", "slot", "hints"}
 
 
 class Refused(Exception):
@@ -236,6 +242,47 @@ def properties(where: str, widget: ET.Element, allowed_parts: set[str]) -> dict[
     return props
 
 
+def click_handlers(root: ET.Element, form_name: str, kinds: dict[str, str]) -> dict[str, str]:
+    """The handler of each button's click, by the button's name: a connection of the button's
+    clicked() to a slot of the form that the file declares, without parameters."""
+    declared = []
+    for part in root.findall("slots/*"):
+        if part.tag != "slot":
+            refuse(f"slots: the {part.tag} ({describe(part)}) has no place in the form's table, "
+                   "which takes the form class's click handlers alone")
+        declared.append((part.text or "").strip())
+    handlers = {}
+    for connection in root.findall("connections/*"):
+        if connection.tag != "connection":
+            refuse(f"connections: the {connection.tag} ({describe(connection)}) has no place in "
+                   "the form's table")
+        only_parts("connections", connection, CONNECTION_PARTS, "a connection")
+        sender, signal, receiver, slot = ((connection.findtext(p) or "").strip()
+                                          for p in ("sender", "signal", "receiver", "slot"))
+        if kinds.get(sender) != "Button" or signal != CLICK_SIGNAL:
+            refuse(f"connections: {sender or 'no sender'}'s {signal or 'no signal'} has no place "
+                   f"in the form's table, which binds a button's {CLICK_SIGNAL} alone")
+        if receiver != form_name:
+            refuse(f"connections: {sender}'s click goes to {receiver or 'no receiver'}, not to "
+                   f"the form {form_name}, whose handlers the table names")
+        handler = slot[:-2] if slot.endswith("()") else ""
+        if not handler.isidentifier():
+            refuse(f"connections: {sender}'s click goes to {slot or 'no slot'}, not to a handler "
+                   "without parameters")
+        if slot not in declared:
+            refuse(f"connections: {sender}'s click goes to {slot}, which the form's slots do not "
+                   "declare")
+        if sender in handlers:
+            refuse(f"connections: {sender}'s click goes to {handlers[sender]}() and to {slot}; "
+                   "the table binds it to one handler")
+        handlers[sender] = handler
+    for slot in declared:
+        if slot[:-2] not in handlers.values():
+            refuse(f"slots: {slot} handles no click; the table names a handler by the click it "
+                   "handles")
+    return handlers
+
+
 def u16(text: str) -> str:
     """A char16_t literal; anything outside printable ASCII as a \\x escape of one code unit,
     with the literal split after it so that a following hex digit is not read into it."""
@@ -260,7 +307,7 @@ def table_of(root: ET.Element, source_name: str) -> str:
         if part.tag not in FILE_PARTS:
             refuse(f"{source_name}: the {part.tag} ({describe(part)}) has no place in the "
                    "form's table")
-        if part.tag in ("resources", "connections") and len(part):
+        if part.tag == "resources" and len(part):
             refuse(f"{source_name}: the {part.tag} ({describe(part)}) have no place in the "
                    "form's table, which takes none")
     windows = root.findall("widget")
@@ -319,6 +366,8 @@ def table_of(root: ET.Element, source_name: str) -> str:
         if tab_order.count(name) > 1:
             refuse(f"tabstops: {name} is given twice")
 
+    click_handler = click_handlers(root, form_name, kinds)
+
     # A label names the control it is the buddy of; a control is named by its label, and a label
     # or a button by its caption, unless the form names it otherwise.
     labelled_by = {}
@@ -351,7 +400,7 @@ def table_of(root: ET.Element, source_name: str) -> str:
         controls.append(
             f"        {{\"{name}\", ControlKind::{kind}, {{{x}, {y}, {w}, {h}}}, "
             f"{u16(text)}, {font}, {colour_of(name, wp)}, {enabled}, {order}, "
-            f"{u16(given_name or own_name)}, \"{label_for}\"}},")
+            f"{u16(given_name or own_name)}, \"{label_for}\", \"{click_handler.get(name, '')}\"}},")
 
     flags = " | ".join(BORDER_ICONS[i] for i in icons) or "0"
     lines = [

@@ -9,13 +9,12 @@
 
 #include <pendulix/exceptions.h>
 
+#include "form.h"
+#include "text_conversion.h"
+
 namespace pendulix {
 
 namespace {
-
-QString FromUtf16(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), text.size());
-}
 
 // Qt 6.8 tells screen readers a text to speak as such; before it, a hidden object of the role
 // Notification that shows itself is what screen readers speak.
@@ -171,7 +170,7 @@ void PresentTopLevelWindowsAsFrames() {
     QAccessible::installFactory(PendulixPresentation);
 }
 
-void Describe(QWidget* control, std::u16string_view description) {
+void TForm::Describe(QWidget* control, std::u16string_view description) {
     // A description taken back is told: a screen reader's library remembers descriptions from the
     // events (AT-SPI's does), and would read an old result on the button long after the entries
     // changed. An empty description is nothing to speak.
@@ -182,7 +181,7 @@ void Describe(QWidget* control, std::u16string_view description) {
     // Qt announces every change of a description, and a screen reader speaks one on the focused
     // control: together with the announcement of the same news it would be heard twice.
     const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler(Unannounced);
-    control->setAccessibleDescription(FromUtf16(description));
+    control->setAccessibleDescription(ToQString(description));
     QAccessible::installUpdateHandler(previous);
 }
 
@@ -193,11 +192,11 @@ void PrepareAnnouncements([[maybe_unused]] QWidget* form) {
 #endif
 }
 
-void Announce(QWidget* control, std::u16string_view text) {
+void TForm::Announce(QWidget* control, std::u16string_view text) {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (text.empty())
         return;
-    QAccessibleAnnouncementEvent announcement(control, FromUtf16(text));
+    QAccessibleAnnouncementEvent announcement(control, ToQString(text));
     QAccessible::updateAccessibility(&announcement);
 #else
     AnnouncementObject* object = AnnouncementObjectOf(control);
@@ -207,7 +206,7 @@ void Announce(QWidget* control, std::u16string_view text) {
     // Shown anew, it is spoken anew, even with the text it had. Nobody listens while no screen
     // reader is on, and then showing it would only cost the window a repaint.
     object->hide();
-    object->setAccessibleName(FromUtf16(text));
+    object->setAccessibleName(ToQString(text));
     if (!text.empty() && QAccessible::isActive())
         object->show();
 #endif

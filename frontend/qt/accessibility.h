@@ -1,8 +1,6 @@
 // What a screen reader learns of the window beyond what Qt's widgets tell it themselves.
 #pragma once
 
-#include <string_view>
-
 class QWidget;
 
 namespace pendulix {
@@ -15,18 +13,16 @@ namespace pendulix {
 // exists, so that these presentations come before Qt's own.
 void PresentTopLevelWindowsAsFrames();
 
-// Gives `control` the accessible description `description`, or none for an empty one, without
-// announcing the change: a screen reader reads it when the focus comes to the control, while the
-// news itself reaches the user through Announce, so that it is heard once.
-void Describe(QWidget* control, std::u16string_view description);
-
-// Readies `form` for Announce: before Qt 6.8 an announcement needs an object of its own in the
-// window, created here, hidden and without size.
+// Readies `form` for TForm::Announce: before Qt 6.8 an announcement needs an object of its own in
+// the window, created here, hidden and without size.
 void PrepareAnnouncements(QWidget* form);
 
-// Has screen readers speak `text` now, once, however often the same text is announced, while the
-// focus stays on `control`, a control of a form readied by PrepareAnnouncements. An empty text
-// takes back what the form would still present and speaks nothing.
-void Announce(QWidget* control, std::u16string_view text);
+// Defined here too, as what a form tells screen readers:
+//   TForm::Describe gives a control the accessible description, or none for an empty one,
+//   without announcing the change: a screen reader reads it when the focus comes to the control,
+//   while the news itself reaches the user through Announce, so that it is heard once.
+//   TForm::Announce has screen readers speak a text now, once, however often the same text is
+//   announced, while the focus stays on the control. An empty text takes back what the form would
+//   still present and speaks nothing.
 
 }  // namespace pendulix

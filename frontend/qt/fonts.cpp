@@ -7,21 +7,23 @@
 #include <pendulix/rules/density_scaling.h>
 
 #include "geometry_conversion.h"
+#include "text_conversion.h"
 
 namespace pendulix {
 
 QFont ToQFont(const FontDefinition& font) {
-    QFont qfont(QString::fromStdU16String(font.Family));
+    QFont qfont(ToQString(font.Family));
     qfont.setPixelSize(font.PixelHeight);
     qfont.setBold(font.Bold);
     return qfont;
 }
 
-Size QtTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view text) const {
-    const QSize extent =
-        QFontMetrics(ToQFont(font))
-            .size(Qt::TextSingleLine, QString::fromUtf16(text.data(), text.size()));
-    return FromQSize(extent);
+FontDefinition FromQFont(const QFont& font) {
+    return {FromQString(font.family()), font.pixelSize(), font.bold()};
+}
+
+Size ScreenTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view text) const {
+    return FromQSize(QFontMetrics(ToQFont(font)).size(Qt::TextSingleLine, ToQString(text)));
 }
 
 int ScreenDpi() {

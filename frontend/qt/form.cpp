@@ -3,15 +3,20 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
 #include <QStyle>
+#include <climits>
 #include <cstddef>
 #include <span>
 
-#include "disabled_field.h"
+#include "accessibility.h"
+#include "colours.h"
 #include "first_show_placement.h"
 #include "geometry_conversion.h"
 #include "no_maximize.h"
 #include "self_sizing.h"
+#include "text_conversion.h"
 #include "window_icon.h"
 
 namespace pendulix {
@@ -35,17 +40,61 @@ void ApplyBorderIcons(QWidget* form, unsigned borderIcons) {
         KeepUnmaximized(form);
 }
 
+QColor ToQColor(Rgb colour) {
+    return {colour.Red, colour.Green, colour.Blue};
+}
+
+// A field that the user cannot enter shows its text from the first character whenever the text
+// is set: the user can neither scroll nor select it, so a long number cut at the left would read
+// as a smaller one.
+void ShowFromFirstCharacterWhileDisabled(QLineEdit* field) {
+    // Setting a text puts the cursor after it, and the field scrolls to keep the cursor in view.
+    QObject::connect(field, &QLineEdit::textChanged, field, [field] {
+        if (!field->isEnabled())
+            field->setCursorPosition(0);
+    });
+}
+
+// A widget of `made`'s kind as a Win32 control of that kind behaves: captions shown as typed,
+// fields without a length limit of their own, and no default button.
+QWidget* NewWidget(const NewControl& made, QWidget* form) {
+    switch (made.Kind) {
+        case ControlKind::Label: {
+            auto* label = new QLabel(ToQString(made.Text), form);
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
+        case ControlKind::Edit: {
+            auto* field = new QLineEdit(ToQString(made.Text), form);
+            field->setMaxLength(INT_MAX);
+            ShowFromFirstCharacterWhileDisabled(field);
+            return field;
+        }
+        case ControlKind::Button: {
+            auto* button = new QPushButton(ToQString(made.Text), form);
+            button->setAutoDefault(false);
+            return button;
+        }
+    }
+    return new QWidget(form);
+}
+
 }  // namespace
 
-TForm::TForm(const FormDefinition& definition, const std::function<void(QWidget*)>& setUpUi,
-             int dpi)
-    : QWidget(nullptr) {
-    setUpUi(this);
+TForm::TForm(const FormDefinition& definition, int dpi)
+    : QWidget(nullptr), definition_(definition) {
+    setObjectName(QString::fromStdString(definition.Name));
+    setWindowTitle(ToQString(definition.Caption));
     ApplyBorderIcons(this, definition.BorderIcons);
+    ContrastSetting& contrast = ContrastSetting::Instance();
     iconFile_ = IconFileResource(definition.IconFile);
-    BuildFormWindow(*this, definition, dpi, QtTextMeasures(),
-                    std::as_bytes(std::span(iconFile_.constData(), std::size_t(iconFile_.size()))));
+    BuildFormWindow(*this, definition, dpi, ScreenTextMeasures(),
+                    std::as_bytes(std::span(iconFile_.constData(), std::size_t(iconFile_.size()))),
+                    contrast.Request(), SystemColoursFor(contrast.Request()));
     iconFile_.clear();
+    PrepareAnnouncements(this);
+    QObject::connect(&contrast, &ContrastSetting::RequestChanged, this,
+                     [this](int request) { ColourFor(static_cast<ContrastRequest>(request)); });
 }
 
 QWidget* TForm::ControlNamed(std::string_view name) const {
@@ -53,22 +102,57 @@ QWidget* TForm::ControlNamed(std::string_view name) const {
                                Qt::FindDirectChildrenOnly);
 }
 
+// Qt walks Tab along the order the widgets were made in, which the form's walk makes the tab
+// order; a label names the field it is the buddy of.
+QWidget* TForm::CreateControl(const NewControl& made, QWidget* label) {
+    QWidget* control = NewWidget(made, this);
+    control->setObjectName(QString::fromLatin1(made.Name.data(), qsizetype(made.Name.size())));
+    if (!made.TabStop)
+        control->setFocusPolicy(made.Kind == ControlKind::Label ? Qt::NoFocus : Qt::ClickFocus);
+    control->setEnabled(made.Enabled);
+    control->setAccessibleName(ToQString(made.AccessibleName));
+    if (auto* naming = qobject_cast<QLabel*>(label))
+        naming->setBuddy(control);
+    return control;
+}
+
 void TForm::SetWindowFont(const FontDefinition& font) {
     setFont(ToQFont(font));
 }
 
-void TForm::PlaceControl(QWidget* control, const ControlDefinition& /*definition*/,
+void TForm::PlaceControl(QWidget* control, const ControlDefinition& definition,
                          const ControlLayout& placed) {
     control->setFont(ToQFont(placed.Font));
     control->setGeometry(ToQRect(placed.Bounds));
-    if (qobject_cast<QLabel*>(control) || qobject_cast<QLineEdit*>(control))
-        MakeSelfSizing(control);
-    if (auto* field = qobject_cast<QLineEdit*>(control); field && !field->isEnabled())
-        MakeDisabledFieldLegible(field);
+    if (definition.Kind != ControlKind::Button)
+        MakeSelfSizing(control, definition.Kind);
 }
 
 void TForm::SetClientSize(Size size) {
     resize(ToQSize(size));
+}
+
+void TForm::SetWindowColour(Rgb colour) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ToQColor(colour));
+    setPalette(palette);
+}
+
+// The colours hold in every state the control is drawn in: a disabled field's are its disabled
+// look.
+void TForm::SetControlColours(QWidget* control, ControlColours colours) {
+    QPalette palette = control->palette();
+    const QColor text = ToQColor(colours.Text), background = ToQColor(colours.Background);
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Window, background);
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::Button, background);
+    }
+    control->setPalette(palette);
 }
 
 int TForm::SmallIconSize() const {
@@ -82,6 +166,10 @@ void TForm::SetWindowIcon(const SmallIconImage& image) {
 
 void TForm::CentreOnFirstShow() {
     PlaceAtDesktopCentreOnFirstShow(this);
+}
+
+void TForm::ColourFor(ContrastRequest request) {
+    ColourFormWindow(*this, definition_, request, SystemColoursFor(request));
 }
 
 }  // namespace pendulix

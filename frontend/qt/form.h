@@ -1,12 +1,12 @@
 // A top-level window built from its form definition: the frame and title-bar buttons, the
-// controls that the form file's generated setup code makes, with their fonts and layout for the
-// screen's density, self-sizing, the window icon, and its placement at the first show. A form
-// class adds the fields that name its controls and its handlers.
+// controls made as the form asks, with their fonts and layout for the screen's density,
+// self-sizing, their colours for what the user asks of contrast, the window icon, and its
+// placement at the first show. A form class adds the fields that name its controls and its
+// handlers.
 #pragma once
 
 #include <QByteArray>
 #include <QWidget>
-#include <functional>
 #include <string_view>
 
 #include <pendulix/rules/form_definition.h>
@@ -24,22 +24,33 @@ class TForm : public QWidget {
     QWidget* ControlNamed(std::string_view name) const;
 
     // What building the window from its definition asks of it (FormWindowFrontEnd).
+    QWidget* CreateControl(const NewControl& control, QWidget* label);
     void SetWindowFont(const FontDefinition& font);
     void PlaceControl(QWidget* control, const ControlDefinition& definition,
                       const ControlLayout& placed);
     void SetClientSize(Size size);
+    void SetWindowColour(Rgb colour);
+    void SetControlColours(QWidget* control, ControlColours colours);
     int SmallIconSize() const;
     void SetWindowIcon(const SmallIconImage& image);
     void CentreOnFirstShow();
 
+    // What screen readers are told beyond what the widgets tell them (accessibility.cpp): the
+    // description read when the focus comes to `control`, and a text spoken now.
+    void Describe(QWidget* control, std::u16string_view text);
+    void Announce(QWidget* control, std::u16string_view text);
+
+    const FormDefinition& Definition() const { return definition_; }
+
   protected:
-    // Builds the window, still hidden, for a screen of `dpi` logical pixels per inch: `setUpUi`,
-    // the form file's generated setup code, makes the controls on it. As a top-level window it
-    // has no parent widget. Throws when the definition names a control that setUpUi did not make.
-    TForm(const FormDefinition& definition, const std::function<void(QWidget*)>& setUpUi,
-          int dpi = ScreenDpi());
+    // Builds the window, still hidden, for a screen of `dpi` logical pixels per inch, and colours
+    // it as the user asks from now on. As a top-level window it has no parent widget.
+    explicit TForm(const FormDefinition& definition, int dpi = ScreenDpi());
 
   private:
+    void ColourFor(ContrastRequest request);
+
+    const FormDefinition& definition_;
     QByteArray iconFile_;  // while the window is built: the icon's image lies in it
 };
 

@@ -5,37 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <utility>
-#include <vector>
-
-#include <pendulix/rules/keyboard_rules.h>
 
 #include "application.h"
 #include "button_keys.h"
+#include "text_conversion.h"
 
 namespace pendulix {
-
-namespace {
-
-QString FromUtf16(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), text.size());
-}
-
-bool TakesTabFocus(const QWidget* widget) {
-    return widget->isVisible() && widget->isEnabled() &&
-           (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-}
-
-// The window's controls in tab order, starting at `from`.
-std::vector<QWidget*> TabOrderFrom(QWidget* from) {
-    std::vector<QWidget*> order{from};
-    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain()) {
-        if (w != from->window() && w->window() == from->window())
-            order.push_back(w);
-    }
-    return order;
-}
-
-}  // namespace
 
 std::u16string FormBinding::ControlText(QWidget* control) const {
     if (const auto* field = qobject_cast<const QLineEdit*>(control))
@@ -49,11 +24,11 @@ std::u16string FormBinding::ControlText(QWidget* control) const {
 
 void FormBinding::SetControlText(QWidget* control, std::u16string_view text) {
     if (auto* field = qobject_cast<QLineEdit*>(control))
-        field->setText(FromUtf16(text));
+        field->setText(ToQString(text));
     else if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(FromUtf16(text));
+        label->setText(ToQString(text));
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(FromUtf16(text));
+        button->setText(ToQString(text));
 }
 
 void FormBinding::Click(QWidget* control) {
@@ -61,10 +36,13 @@ void FormBinding::Click(QWidget* control) {
         button->click();
 }
 
-void FormBinding::MoveFocus(QWidget* control, bool forward) {
-    QWidget* next = NextInTabOrder(TabOrderFrom(control), control, forward, TakesTabFocus);
-    if (next != control)
-        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+bool FormBinding::TakesFocus(QWidget* control) const {
+    return control->isVisible() && control->isEnabled() &&
+           (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+void FormBinding::FocusFromKeyboard(QWidget* control) {
+    control->setFocus(Qt::TabFocusReason);
 }
 
 // Each control is the context of its own connections: Qt presents a control connected to another

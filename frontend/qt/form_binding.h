@@ -11,7 +11,6 @@
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/front_end.h>
 
-#include "accessibility.h"
 #include "clipboard.h"
 #include "form.h"
 
@@ -30,13 +29,15 @@ class FormBinding {
     std::u16string ControlText(Control control) const;
     void SetControlText(Control control, std::u16string_view text);
     // The accessible description, changed without Qt's event for it.
-    void Describe(Control control, std::u16string_view text) { pendulix::Describe(control, text); }
+    void Describe(Control control, std::u16string_view text) { form_.Describe(control, text); }
     // Qt's announcement where it has one, else the form's notification object shown anew.
-    void Announce(Control control, std::u16string_view text) { pendulix::Announce(control, text); }
+    void Announce(Control control, std::u16string_view text) { form_.Announce(control, text); }
     void CopyToClipboard(std::u16string_view text) { pendulix::CopyToClipboard(text); }
     void Click(Control control);
-    // Along Qt's focus chain, among the form's own widgets.
-    void MoveFocus(Control control, bool forward);
+    // Shown, enabled and a stop of Qt's Tab.
+    bool TakesFocus(Control control) const;
+    // With the reason Tab gives, for which a line edit selects its whole text.
+    void FocusFromKeyboard(Control control);
     // Each handler runs behind the one exception guard, with its control as the sender; a key
     // handler sees the keys Qt gives the button (QPushButton only).
     void OnClick(Control control, std::function<void()> handler);

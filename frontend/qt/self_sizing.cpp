@@ -9,6 +9,9 @@
 #include <pendulix/rules/window_layout.h>
 
 #include "application.h"
+#include "fonts.h"
+#include "geometry_conversion.h"
+#include "text_conversion.h"
 
 namespace pendulix {
 
@@ -18,10 +21,6 @@ namespace {
 QFont Unstretched(QFont font) {
     font.setStretch(QFont::Unstretched);
     return font;
-}
-
-QSize Extent(const QFont& font, const QString& text) {
-    return QFontMetrics(Unstretched(font)).size(Qt::TextSingleLine, text);
 }
 
 int InkRight(const QFont& font, const QString& text) {
@@ -55,8 +54,8 @@ void FitCaptionInto(QLabel* label) {
 
 class SelfSizing : public QObject {
   public:
-    explicit SelfSizing(QWidget* control)
-        : QObject(control), laidOutFont_(Unstretched(control->font())) {
+    SelfSizing(QWidget* control, ControlKind kind)
+        : QObject(control), kind_(kind), laidOutFont_(Unstretched(control->font())) {
         control->installEventFilter(this);
         if (auto* label = qobject_cast<QLabel*>(control))
             FitCaptionInto(label);
@@ -76,23 +75,23 @@ class SelfSizing : public QObject {
         if (Unstretched(control->font()) == laidOutFont_)
             return;
         laidOutFont_ = Unstretched(control->font());
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            // A label fits its caption on one line.
-            label->resize(Extent(label->font(), label->text()));
+        auto* label = qobject_cast<QLabel*>(control);
+        const QString text = label != nullptr ? label->text() : QString();
+        control->setGeometry(
+            ToQRect(SelfSizedBounds(kind_, FromQRect(control->geometry()), FromQFont(laidOutFont_),
+                                    FromQString(text), ScreenTextMeasures())));
+        if (label != nullptr)
             FitCaptionInto(label);
-        } else {
-            const int line = Extent(control->font(), QStringLiteral("0")).height();
-            control->resize(control->width(), SelfSizedFieldHeight(line));
-        }
     }
 
+    ControlKind kind_;
     QFont laidOutFont_;
 };
 
 }  // namespace
 
-void MakeSelfSizing(QWidget* control) {
-    new SelfSizing(control);
+void MakeSelfSizing(QWidget* control, ControlKind kind) {
+    new SelfSizing(control, kind);
 }
 
 }  // namespace pendulix

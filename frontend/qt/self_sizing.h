@@ -1,13 +1,15 @@
 // Labels that fit their caption and entry fields whose height follows their font, on Qt widgets.
 #pragma once
 
+#include <pendulix/rules/form_definition.h>
+
 class QWidget;
 
 namespace pendulix {
 
-// Keeps `control` (a QLabel or a QLineEdit), just placed by the window's layout, sized by the
+// Keeps `control`, a control of `kind` just placed by the window's layout, sized by the
 // self-sizing rules whenever its font changes from now on. A caption this platform draws wider
 // than its label is condensed by the few percent it needs rather than cut.
-void MakeSelfSizing(QWidget* control);
+void MakeSelfSizing(QWidget* control, ControlKind kind);
 
 }  // namespace pendulix

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <optional>
 
 #include <pendulix/rules/form17.h>
 
@@ -17,9 +16,13 @@ namespace pendulix {
 class TApplication;
 
 class TForm17 : public TForm {
+    // First, so that they exist when the controls' fields are bound from them.
+    FormBinding binding_;
+    TForm17Behaviour<FormBinding> behaviour_;
+
   public:
-    // Builds the window from its form definition and binds the controls by name. Throws when the
-    // definition lacks one of them.
+    // Builds the window from its form definition, binds the controls and the button's click
+    // handler by the names the form gives them. Throws when the definition lacks one of them.
     explicit TForm17(TApplication* owner);
 
     QLabel* Label1;
@@ -34,12 +37,11 @@ class TForm17 : public TForm {
 
     // Writes B × C ÷ A into Edit4, describes it on Button1 and announces it to screen readers. A
     // failure leaves as an exception and Edit4 unchanged.
-    void Button1Click(QObject* sender);
+    void Button1Click(QWidget* sender);
 
-  private:
-    FormBinding binding_;
-    // Made once the form file's widgets exist.
-    std::optional<TForm17Behaviour<FormBinding>> behaviour_;
+    // The handlers the form binds by name.
+    static constexpr NamedHandler<TForm17, QWidget*> Handlers[] = {
+        {"Button1Click", &TForm17::Button1Click}};
 };
 
 // The main window, once the application has created it.

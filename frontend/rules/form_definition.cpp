@@ -4,16 +4,24 @@
 
 namespace pendulix {
 
+std::vector<std::size_t> TabStopsInOrder(const FormDefinition& form) {
+    std::vector<std::size_t> stops;
+    for (std::size_t i = 0; i < form.Controls.size(); ++i)
+        if (form.Controls[i].TabOrder >= 0)
+            stops.push_back(i);
+    std::stable_sort(stops.begin(), stops.end(), [&](std::size_t a, std::size_t b) {
+        return form.Controls[a].TabOrder < form.Controls[b].TabOrder;
+    });
+    return stops;
+}
+
 std::vector<std::size_t> ChildWindowOrder(const FormDefinition& form) {
     const std::vector<ControlDefinition>& controls = form.Controls;
-    std::vector<std::size_t> named;  // the controls other than labels, tab stops first
+    // The controls other than labels: the tab stops in tab order, then the others.
+    std::vector<std::size_t> named = TabStopsInOrder(form);
     for (std::size_t i = 0; i < controls.size(); ++i)
-        if (controls[i].Kind != ControlKind::Label)
+        if (controls[i].Kind != ControlKind::Label && controls[i].TabOrder < 0)
             named.push_back(i);
-    std::stable_sort(named.begin(), named.end(), [&](std::size_t a, std::size_t b) {
-        const int orderA = controls[a].TabOrder, orderB = controls[b].TabOrder;
-        return orderA >= 0 && (orderB < 0 || orderA < orderB);
-    });
 
     std::vector<std::size_t> order;
     std::vector<bool> placed(controls.size(), false);

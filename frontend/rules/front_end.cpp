@@ -9,6 +9,19 @@ std::u16string MissingControlMessage(std::string_view name) {
            u" not found in the form definition";
 }
 
+std::u16string MissingHandlerMessage(std::string_view name) {
+    return u"Handler " + std::u16string(name.begin(), name.end()) + u" not found in the form class";
+}
+
+NewControl NewControlOf(const ControlDefinition& control) {
+    return {.Name = control.Name,
+            .Kind = control.Kind,
+            .Text = control.Text,
+            .TabStop = control.TabOrder >= 0,
+            .Enabled = control.Enabled,
+            .AccessibleName = control.AccessibleName};
+}
+
 const ControlDefinition& DefinedControl(const FormDefinition& form, std::string_view name) {
     for (const ControlDefinition& control : form.Controls)
         if (control.Name == name)

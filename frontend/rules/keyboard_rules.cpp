@@ -27,4 +27,8 @@ ButtonKeyAction ActionOfKeyOnButton(ButtonKey key, KeyModifiers modifiers) {
     return ButtonKeyAction::PassOn;
 }
 
+bool ButtonClaimsKey(ButtonKey key, KeyModifiers modifiers) {
+    return ActionOfKeyOnButton(key, modifiers) != ButtonKeyAction::PassOn;
+}
+
 }  // namespace pendulix

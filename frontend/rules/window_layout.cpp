@@ -7,6 +7,22 @@ int SelfSizedFieldHeight(int lineHeight) {
     return lineHeight + FieldBorderAllowance;
 }
 
+Rect SelfSizedBounds(ControlKind kind, Rect bounds, const FontDefinition& font,
+                     std::u16string_view text, const TextMeasures& measures) {
+    switch (kind) {
+        case ControlKind::Label: {
+            const Size extent = measures.TextExtent(font, text);
+            return {bounds.Left, bounds.Top, extent.Width, extent.Height};
+        }
+        case ControlKind::Edit:
+            return {bounds.Left, bounds.Top, bounds.Width,
+                    SelfSizedFieldHeight(measures.TextExtent(font, u"0").Height)};
+        case ControlKind::Button:
+            break;
+    }
+    return bounds;
+}
+
 WindowLayout LayOutWindow(const FormDefinition& form, int dpi, const TextMeasures& measures) {
     WindowLayout layout{form.Font, form.ClientSize, DesignTextHeight, {}};
     for (const ControlDefinition& control : form.Controls)
@@ -36,15 +52,8 @@ WindowLayout LayOutWindow(const FormDefinition& form, int dpi, const TextMeasure
     for (std::size_t i = 0; i < form.Controls.size(); ++i) {
         const ControlDefinition& control = form.Controls[i];
         ControlLayout& placed = layout.Controls[i];
-        if (control.Kind == ControlKind::Label) {
-            // A label fits its caption on one line.
-            const Size extent = measures.TextExtent(placed.Font, control.Text);
-            placed.Bounds.Width = extent.Width;
-            placed.Bounds.Height = extent.Height;
-        } else if (control.Kind == ControlKind::Edit) {
-            placed.Bounds.Height =
-                SelfSizedFieldHeight(measures.TextExtent(placed.Font, u"0").Height);
-        }
+        placed.Bounds =
+            SelfSizedBounds(control.Kind, placed.Bounds, placed.Font, control.Text, measures);
     }
     return layout;
 }

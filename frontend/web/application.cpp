@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "form.h"
-#include "unit17.h"
+#include "text_conversion.h"
 
 namespace pendulix {
 
@@ -17,7 +17,7 @@ namespace {
 
 // The platform's case mapping: the browser's own.
 std::u16string ToLower(std::u16string_view text) {
-    return val(std::u16string(text)).call<std::u16string>("toLowerCase");
+    return FromJsString(ToJsString(text).call<val>("toLowerCase"));
 }
 
 // The element that had the focus when the box was shown.
@@ -31,7 +31,7 @@ std::optional<val>& FocusBeforeBox() {
 TApplication::TApplication(std::u16string_view modulePath)
     : TApplicationFrame(modulePath, u'/', ToLower) {
     Application = this;
-    val::global("document").set("title", val(Title));
+    val::global("document").set("title", ToJsString(Title));
 }
 
 TApplication::~TApplication() {
@@ -44,8 +44,8 @@ int TApplication::ShowModalBox(std::u16string_view text, std::u16string_view cap
     val box = ElementById(BoxElementId);
     // A box shown already takes the new message.
     const bool shown = box["open"].as<bool>();
-    ElementById("ErrorTitle").set("textContent", val(std::u16string(caption)));
-    ElementById("ErrorText").set("textContent", val(std::u16string(text)));
+    ElementById("ErrorTitle").set("textContent", ToJsString(caption));
+    ElementById("ErrorText").set("textContent", ToJsString(text));
     box["classList"].call<void>("toggle", std::string("stop"),
                                 (flags & MessageBoxIconStop) == MessageBoxIconStop);
     if (!shown)
@@ -69,9 +69,9 @@ void TApplication::BoxClosed() {
     FocusBeforeBox().reset();
 }
 
-void TApplication::MainFormCreated(TForm17& /*form*/) {}
+void TApplication::MainFormCreated(TForm& /*form*/) {}
 
-void TApplication::RunMessageLoop(TForm17& form) {
+void TApplication::RunMessageLoop(TForm& form) {
     form.Show();
 }
 

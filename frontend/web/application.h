@@ -1,5 +1,6 @@
 // The application on a page: the frame's platform operations answered by the document. The
-// browser runs the message loop; the page's script hands each event to HandleEvent.
+// browser runs the message loop; the page's script hands each event to the program's
+// DispatchEvent.
 #pragma once
 
 #include <emscripten/val.h>
@@ -9,12 +10,12 @@
 
 #include <pendulix/rules/application_frame.h>
 
+#include "form.h"
+
 namespace pendulix {
 
-class TForm17;
-
 // A sender is the id of the element the event was for.
-class TApplication : public TApplicationFrame<TApplication, std::string, TForm17> {
+class TApplication : public TApplicationFrame<TApplication, std::string, TForm> {
   public:
     // `modulePath` is the path of the program's module (/Pendulix.js): the title comes from its
     // name, as the desktop's comes from the executable's.
@@ -32,10 +33,9 @@ class TApplication : public TApplicationFrame<TApplication, std::string, TForm17
     // element the first one took the focus from.
     void RestoreFocus(const emscripten::val& focus);
     void CancelMouseCapture() noexcept {}
-    void MainFormCreated(TForm17& form);
-    // Shows the form with the focus on its first control; the browser's own loop then brings the
-    // events.
-    void RunMessageLoop(TForm17& form);
+    void MainFormCreated(TForm& form);
+    // Shows the form (TForm::Show); the browser's own loop then brings the events.
+    void RunMessageLoop(TForm& form);
     // A page is closed by its reader, never by the program.
     void Terminate() {}
 

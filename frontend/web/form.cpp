@@ -1,12 +1,16 @@
 #include "form.h"
 
-#include <cmath>
-#include <string>
-#include <string_view>
+#include <utility>
+#include <vector>
 
+#include <pendulix/exceptions.h>
 #include <pendulix/rules/density_scaling.h>
-#include <pendulix/rules/front_end.h>
-#include <pendulix/utf8.h>
+
+#include "button_keys.h"
+#include "fonts.h"
+#include "form_binding.h"
+#include "geometry_conversion.h"
+#include "text_conversion.h"
 
 namespace pendulix {
 
@@ -14,42 +18,26 @@ using emscripten::val;
 
 namespace {
 
-// The window's fonts are Arial's; Liberation Sans and Arimo have its metrics, where Arial is
-// missing.
-std::string CssFont(const FontDefinition& font, double pixels) {
-    return std::string(font.Bold ? "bold " : "") + std::to_string(pixels) + "px \"" +
-           Utf16ToUtf8(font.Family) + "\", \"Liberation Sans\", Arimo, sans-serif";
-}
-
-std::string Px(double value) {
-    return std::to_string(value) + "px";
-}
-
-double DevicePixelRatio() {
-    const double ratio = val::global("devicePixelRatio").as<double>();
-    return ratio > 0 ? ratio : 1.0;
-}
-
-std::string HexColour(Rgb colour) {
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string text = "#";
-    for (const int part : {colour.Red, colour.Green, colour.Blue}) {
-        text += digits[part >> 4];
-        text += digits[part & 15];
-    }
-    return text;
-}
-
+// The element a control of each kind is on the page.
 const char* TagOf(ControlKind kind) {
     switch (kind) {
         case ControlKind::Label:
-            return "label";
+            return "LABEL";
         case ControlKind::Edit:
-            return "input";
+            return "INPUT";
         case ControlKind::Button:
-            return "button";
+            return "BUTTON";
     }
-    return "div";
+    return "";
+}
+
+std::u16string Wide(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+// Thrown when the page's markup is not the form's, such as a page of another version.
+Exception Differs(std::string_view what, std::string_view how) {
+    return Exception(u"The page's " + Wide(what) + u" is not the form's: " + Wide(how));
 }
 
 }  // namespace
@@ -58,117 +46,131 @@ val ElementById(const std::string& id) {
     return val::global("document").call<val>("getElementById", id);
 }
 
-std::string FormControlId(std::string_view name) {
+TForm::TForm(TApplication* /*owner*/, const FormDefinition& definition)
+    : definition_(definition),
+      frame_(ElementById(definition.Name)),
+      client_(frame_.isNull() ? val::null()
+                              : frame_.call<val>("querySelector", std::string(".client"))),
+      dpi_(DesignDpi) {
+    if (client_.isNull())
+        throw Differs(definition.Name, "it has no such form with a client area");
+    if (FromJsString(frame_.call<val>("getAttribute", std::string("aria-label"))) !=
+        definition.Caption)
+        throw Differs(definition.Name, "its caption differs");
+    CreateFormControls(*this, definition);
+}
+
+TForm::Control TForm::ControlNamed(std::string_view name) const {
     const std::string id(name);
     const val element = ElementById(id);
-    const bool inForm = !element.isNull() &&
-                        !element.call<val>("closest", std::string("#") + FormElementId).isNull();
-    return inForm ? id : std::string();
+    return !element.isNull() && client_.call<bool>("contains", element) ? id : std::string();
 }
 
-int PageDpi() {
-    return static_cast<int>(std::lround(DesignDpi * DevicePixelRatio()));
+TForm::Control TForm::CreateControl(const NewControl& made, const Control& label) {
+    const Control control = ControlNamed(made.Name);
+    if (control.empty())
+        throw Exception(MissingControlMessage(made.Name));
+    const val element = ElementById(control);
+    if (element["tagName"].as<std::string>() != TagOf(made.Kind))
+        throw Differs(made.Name, "it is another kind of control");
+    // A field's text is the user's: what was typed before the program arrived stays.
+    if (made.Kind != ControlKind::Edit && FromJsString(element["textContent"]) != made.Text)
+        throw Differs(made.Name, "its caption differs");
+    if (made.Kind != ControlKind::Label) {
+        if (element["disabled"].as<bool>() == made.Enabled)
+            throw Differs(made.Name, "it is enabled where the form's is not, or the other way");
+        if ((element["tabIndex"].as<int>() >= 0) != made.TabStop)
+            throw Differs(made.Name, "its place among the tab stops differs");
+        if (FromJsString(element.call<val>("getAttribute", std::string("aria-label"))) !=
+            made.AccessibleName)
+            throw Differs(made.Name, "its name for screen readers differs");
+    }
+    if (!label.empty() && ElementById(label)["htmlFor"].as<std::string>() != control)
+        throw Differs(made.Name, "its label names another control");
+    return control;
 }
 
-Size PageTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view text) const {
-    static val context = val::global("document")
-                             .call<val>("createElement", std::string("canvas"))
-                             .call<val>("getContext", std::string("2d"));
-    context.set("font", CssFont(font, font.PixelHeight));
-    const val metrics = context.call<val>("measureText", val(std::u16string(text)));
-    // A line is as high as the font's ascent and descent, each in whole pixels, as the desktop's
-    // font engines give them.
-    return {static_cast<int>(std::lround(metrics["width"].as<double>())),
-            static_cast<int>(std::ceil(metrics["fontBoundingBoxAscent"].as<double>()) +
-                             std::ceil(metrics["fontBoundingBoxDescent"].as<double>()))};
+// The layout counts the screen's pixels, the page places in CSS pixels: each is divided by the
+// page's device pixels per CSS pixel, so that the page shows on the screen the very pixels the
+// window would.
+void TForm::SetWindowFont(const FontDefinition& font) {
+    client_["style"].set("font", CssFont(font, font.PixelHeight / DevicePixelRatio()));
 }
 
-void CreateControls(val frame, const FormDefinition& form) {
-    val document = val::global("document");
-    frame.call<void>("setAttribute", std::string("aria-label"), val(form.Caption));
-    frame.call<val>("querySelector", std::string(".caption span"))
-        .set("textContent", val(form.Caption));
-    val client = frame.call<val>("querySelector", std::string(".client"));
-    for (const std::size_t index : ChildWindowOrder(form)) {
-        const ControlDefinition& control = form.Controls[index];
-        val element = document.call<val>("createElement", std::string(TagOf(control.Kind)));
-        element.set("id", control.Name);
-        element.set("className", std::string("control"));
-        switch (control.Kind) {
-            case ControlKind::Label:
-                element.set("textContent", val(control.Text));
-                if (!control.LabelFor.empty())
-                    element.set("htmlFor", control.LabelFor);
-                break;
-            case ControlKind::Edit:
-                element.set("type", std::string("text"));
-                element.set("value", val(control.Text));
-                element.set("autocomplete", std::string("off"));
-                element.set("spellcheck", false);
-                break;
-            case ControlKind::Button:
-                element.set("type", std::string("button"));
-                element.set("textContent", val(control.Text));
-                break;
+void TForm::PlaceControl(const Control& control, const ControlDefinition& /*definition*/,
+                         const ControlLayout& placed) {
+    const double ratio = DevicePixelRatio();
+    val style = ElementById(control)["style"];
+    style.set("left", CssPixels(placed.Bounds.Left, ratio));
+    style.set("top", CssPixels(placed.Bounds.Top, ratio));
+    style.set("width", CssPixels(placed.Bounds.Width, ratio));
+    style.set("height", CssPixels(placed.Bounds.Height, ratio));
+    style.set("font", CssFont(placed.Font, placed.Font.PixelHeight / ratio));
+}
+
+void TForm::SetClientSize(Size size) {
+    const double ratio = DevicePixelRatio();
+    val style = client_["style"];
+    style.set("width", CssPixels(size.Width, ratio));
+    style.set("height", CssPixels(size.Height, ratio));
+}
+
+void TForm::SetOnClick(const Control& button, std::function<void(const Control&)> handler) {
+    clickHandlers_[button] = std::move(handler);
+}
+
+void TForm::SetOnChange(const Control& field, std::function<void(const Control&)> handler) {
+    changeHandlers_[field] = std::move(handler);
+}
+
+void TForm::HandleMessage(val event) {
+    const std::string type = event["type"].as<std::string>();
+    if (type == "resize") {
+        // A zoom changes the page's density: laid out again as the window is on such a screen.
+        if (const int dpi = ScreenDpi(); dpi != dpi_) {
+            dpi_ = dpi;
+            LayOutFormWindow(*this, definition_, dpi_, ScreenTextMeasures());
         }
-        // Named as the form names it, whatever its label says.
-        if (control.Kind != ControlKind::Label && !control.AccessibleName.empty())
-            element.call<void>("setAttribute", std::string("aria-label"),
-                               val(control.AccessibleName));
-        element.set("disabled", !control.Enabled);
-        // The page walks the tab order itself (Tab wraps round the form, as in the window); the
-        // controls without a tab stop are left out of the browser's.
-        if (control.Kind != ControlKind::Label && control.TabOrder < 0)
-            element.set("tabIndex", -1);
-        if (control.TextColor)
-            element["style"].set("color", HexColour(*control.TextColor));
-        client.call<void>("appendChild", element);
+        return;
+    }
+    const std::string target = event["target"]["id"].as<std::string>();
+    if (type == "click") {
+        if (const auto handler = clickHandlers_.find(target); handler != clickHandlers_.end())
+            handler->second(target);
+    } else if (type == "input") {
+        if (const auto handler = changeHandlers_.find(target); handler != changeHandlers_.end())
+            handler->second(target);
+    } else if (type == "keydown") {
+        const KeyModifiers modifiers = ModifiersOf(event);
+        bool handled = false;
+        if (event["key"].as<std::string>() == "Tab" && !modifiers.Ctrl && !modifiers.Alt) {
+            FormBinding binding(*this);
+            MoveFocusAlongTabOrder(binding, definition_, target, !modifiers.Shift);
+            handled = true;
+        } else {
+            handled = PressKeyOnButton(event);
+        }
+        if (handled)
+            event.call<void>("preventDefault");
     }
 }
 
-namespace {
-
-// The frame on the page, laid out as the window is: the layout is in the screen's pixels, the page
-// places in CSS pixels, so each is divided by the page's device pixels per CSS pixel.
-class PageWindow {
-  public:
-    using Control = std::string;
-
-    explicit PageWindow(val frame)
-        : client_(frame.call<val>("querySelector", std::string(".client"))),
-          ratio_(DevicePixelRatio()) {}
-
-    Control ControlNamed(std::string_view name) const { return FormControlId(name); }
-    void SetWindowFont(const FontDefinition& font) {
-        client_["style"].set("font", CssFont(font, font.PixelHeight / ratio_));
+void TForm::Show() {
+    if (const int dpi = ScreenDpi(); dpi != DesignDpi) {
+        dpi_ = dpi;
+        LayOutFormWindow(*this, definition_, dpi_, ScreenTextMeasures());
     }
-    void PlaceControl(const Control& control, const ControlDefinition& /*definition*/,
-                      const ControlLayout& placed) {
-        val style = ElementById(control)["style"];
-        style.set("left", Px(placed.Bounds.Left / ratio_));
-        style.set("top", Px(placed.Bounds.Top / ratio_));
-        style.set("width", Px(placed.Bounds.Width / ratio_));
-        style.set("height", Px(placed.Bounds.Height / ratio_));
-        style.set("font", CssFont(placed.Font, placed.Font.PixelHeight / ratio_));
+    const val focused = val::global("document")["activeElement"];
+    if (!focused.isNull() && client_.call<bool>("contains", focused))
+        return;
+    FormBinding binding(*this);
+    for (const std::size_t index : TabStopsInOrder(definition_)) {
+        const Control control = ControlNamed(definition_.Controls[index].Name);
+        if (!control.empty() && binding.TakesFocus(control)) {
+            binding.FocusFromKeyboard(control);
+            return;
+        }
     }
-    void SetClientSize(Size size) {
-        val style = client_["style"];
-        style.set("width", Px(size.Width / ratio_));
-        style.set("height", Px(size.Height / ratio_));
-    }
-
-  private:
-    val client_;
-    double ratio_;
-};
-
-static_assert(LaidOutFrontEnd<PageWindow>);
-
-}  // namespace
-
-void LayOutControls(val frame, const FormDefinition& form, int dpi) {
-    PageWindow window(frame);
-    LayOutFormWindow(window, form, dpi, PageTextMeasures());
 }
 
 }  // namespace pendulix

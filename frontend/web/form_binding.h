@@ -2,50 +2,61 @@
 // control, answered by the document's element of that id.
 #pragma once
 
-#include <emscripten/val.h>
-
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <pendulix/rules/front_end.h>
-#include <pendulix/rules/keyboard_rules.h>
+
+#include "button_keys.h"
+#include "clipboard.h"
+#include "form.h"
 
 namespace pendulix {
 
 class FormBinding {
   public:
-    // A control is its element's id, which is the form's name for it; the empty id is the null
-    // handle.
     using Control = std::string;
 
-    Control ControlNamed(std::string_view name) const;
+    // Binds to `form`'s controls.
+    explicit FormBinding(TForm& form) : form_(form) {}
+
+    // An element of the form, by its name in the form's definition.
+    Control ControlNamed(std::string_view name) const { return form_.ControlNamed(name); }
+    // A field's value, or a label's or a button's caption.
     std::u16string ControlText(const Control& control) const;
     void SetControlText(const Control& control, std::u16string_view text);
-    void Describe(const Control& control, std::u16string_view text);
-    void Announce(const Control& control, std::u16string_view text);
-    void CopyToClipboard(std::u16string_view text);
+    // The element's accessible description, set and taken back.
+    void Describe(const Control& control, std::u16string_view text) {
+        form_.Describe(control, text);
+    }
+    // The page's polite live region.
+    void Announce(const Control& control, std::u16string_view text) {
+        form_.Announce(control, text);
+    }
+    void CopyToClipboard(std::u16string_view text) { pendulix::CopyToClipboard(text); }
+    // As the user's click: the element's click event.
     void Click(const Control& control);
-    void MoveFocus(const Control& control, bool forward);
-    void OnClick(const Control& control, std::function<void()> handler);
-    void OnChange(const Control& control, std::function<void()> handler);
-    void OnButtonKey(const Control& control, std::function<bool(ButtonKey, KeyModifiers)> handler);
-
-    // Runs the handler made for the page's event on a control: a click, an input, a key. Tab and
-    // Shift+Tab go round the form's controls, as in the window, rather than on to the browser's
-    // own; a key that was the form's business goes no further.
-    void HandleEvent(emscripten::val event);
+    // Shown, enabled and in the browser's tab order.
+    bool TakesFocus(const Control& control) const;
+    // Focused, a field with its whole text selected.
+    void FocusFromKeyboard(const Control& control);
+    // The form's handlers of its elements' events, and the button's key hook.
+    void OnClick(const Control& control, std::function<void()> handler) {
+        form_.SetOnClick(control, [handler = std::move(handler)](const Control&) { handler(); });
+    }
+    void OnChange(const Control& control, std::function<void()> handler) {
+        form_.SetOnChange(control, [handler = std::move(handler)](const Control&) { handler(); });
+    }
+    void OnButtonKey(const Control& control, std::function<bool(ButtonKey, KeyModifiers)> handler) {
+        InstallButtonKeys(control, std::move(handler));
+    }
 
   private:
-    std::map<Control, std::function<void()>> clicks_, changes_;
-    std::map<Control, std::function<bool(ButtonKey, KeyModifiers)>> keys_;
+    TForm& form_;
 };
 
 static_assert(FormFrontEnd<FormBinding>);
-
-// The live region's text, written a moment after Announce emptied it: a region that changes
-// from empty to the text is read out even when the text is the one it held before.
-void WriteAnnouncement();
 
 }  // namespace pendulix

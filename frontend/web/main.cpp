@@ -4,16 +4,22 @@
 #include <emscripten/val.h>
 
 #include <string>
-#include <vector>
 
 #include <pendulix/current_number_separators.h>
+#include <pendulix/error_message.h>
+#include <pendulix/rules/form_colours.h>
+#include <pendulix/rules/front_end.h>
+#include <pendulix/rules/message_for_display.h>
 #include <pendulix/rules/window_layout.h>
 #include <pendulix/utf8.h>
 
+#include "accessibility.h"
 #include "application.h"
+#include "colours.h"
+#include "fonts.h"
 #include "form.h"
-#include "form_binding.h"
 #include "jsonl_protocol.h"
+#include "text_conversion.h"
 #include "unit17.h"
 
 namespace pendulix {
@@ -22,9 +28,9 @@ using emscripten::val;
 
 namespace {
 
-// Every event the page's script passes on: the element's id is the sender, and what it throws
-// goes to the application's one handler.
-void HandleEvent(val event) {
+// Every event the page's script passes on, as a message loop dispatches a message: the element's
+// id is the sender, and what its handling throws goes to the application's one handler.
+void DispatchEvent(val event) {
     const val target = event["target"];
     const std::string sender =
         target["id"].isString() ? target["id"].as<std::string>() : std::string();
@@ -38,7 +44,7 @@ void HandleEvent(val event) {
             // Escape closes nothing: the box goes with its OK button.
             event.call<void>("preventDefault");
         } else if (Form17 != nullptr) {
-            Form17->HandleEvent(event);
+            Form17->HandleMessage(event);
         }
     });
 }
@@ -51,11 +57,11 @@ std::string AnswerJsonLine(const std::string& line) {
     return cli::AnswerRequestLine(line, CurrentNumberSeparators());
 }
 
-// The window's layout at `dpi` as the page measures text, for the page's tests to hold the
-// controls' places against: the client area, the measure m it was scaled by, and
-// [{name, left, top, width, height}, ...] in device pixels.
+// For the page's tests, which hold the page to the form's table and the rules as the module has
+// them. The window's layout at `dpi` as the page measures text: the client area, the measure m it
+// was scaled by, and [{name, left, top, width, height}, ...] in device pixels.
 val WindowLayoutAt(int dpi) {
-    const WindowLayout layout = LayOutWindow(Form17Definition, dpi, PageTextMeasures());
+    const WindowLayout layout = LayOutWindow(Form17Definition, dpi, ScreenTextMeasures());
     val controls = val::array();
     for (const ControlLayout& control : layout.Controls) {
         val entry = val::object();
@@ -64,6 +70,7 @@ val WindowLayoutAt(int dpi) {
         entry.set("top", control.Bounds.Top);
         entry.set("width", control.Bounds.Width);
         entry.set("height", control.Bounds.Height);
+        entry.set("font", CssFont(control.Font, control.Font.PixelHeight));
         controls.call<void>("push", entry);
     }
     val result = val::object();
@@ -72,6 +79,52 @@ val WindowLayoutAt(int dpi) {
     result.set("m", layout.M);
     result.set("controls", controls);
     return result;
+}
+
+// The form's table: its caption, and each control with what the page is held to.
+val FormTable() {
+    val controls = val::array();
+    for (const ControlDefinition& control : Form17Definition.Controls) {
+        val entry = val::object();
+        entry.set("name", control.Name);
+        entry.set("kind", std::string(control.Kind == ControlKind::Label  ? "label"
+                                      : control.Kind == ControlKind::Edit ? "edit"
+                                                                          : "button"));
+        entry.set("left", control.Bounds.Left);
+        entry.set("top", control.Bounds.Top);
+        entry.set("width", control.Bounds.Width);
+        entry.set("height", control.Bounds.Height);
+        entry.set("text", ToJsString(control.Text));
+        entry.set("enabled", control.Enabled);
+        entry.set("tabStop", control.TabOrder >= 0);
+        entry.set("accessibleName", ToJsString(control.AccessibleName));
+        entry.set("labelFor", control.LabelFor);
+        for (const ContrastRequest request : {ContrastRequest::None, ContrastRequest::DarkerText}) {
+            const ControlColours colours = ColoursOf(control, request, DesignSystemColours);
+            val pair = val::object();
+            pair.set("text", CssColour(colours.Text));
+            pair.set("background", CssColour(colours.Background));
+            entry.set(request == ContrastRequest::None ? "colours" : "darkerColours", pair);
+        }
+        controls.call<void>("push", entry);
+    }
+    val tabOrder = val::array();
+    for (const std::size_t index : TabStopsInOrder(Form17Definition))
+        tabOrder.call<void>("push", Form17Definition.Controls[index].Name);
+    val table = val::object();
+    table.set("caption", ToJsString(Form17Definition.Caption));
+    table.set("clientWidth", Form17Definition.ClientSize.Width);
+    table.set("clientHeight", Form17Definition.ClientSize.Height);
+    table.set("windowColour", CssColour(WindowColour(DesignSystemColours)));
+    table.set("controls", controls);
+    table.set("tabOrder", tabOrder);
+    return table;
+}
+
+// The text the error box shows for a failure's message: the frame's full stop, and its display
+// rule.
+std::u16string BoxTextOf(const std::u16string& message) {
+    return MessageForDisplay(WithFullStop(message));
 }
 
 }  // namespace
@@ -89,9 +142,11 @@ int main(int argc, char** argv) {
 }
 
 EMSCRIPTEN_BINDINGS(pendulix_page) {
-    emscripten::function("HandleEvent", &pendulix::HandleEvent);
+    emscripten::function("DispatchEvent", &pendulix::DispatchEvent);
     emscripten::function("WriteAnnouncement", &pendulix::WriteAnnouncement);
     emscripten::function("IgnoreFailure", &pendulix::IgnoreFailure);
     emscripten::function("answerJsonLine", &pendulix::AnswerJsonLine);
     emscripten::function("WindowLayoutAt", &pendulix::WindowLayoutAt);
+    emscripten::function("FormTable", &pendulix::FormTable);
+    emscripten::function("BoxTextOf", &pendulix::BoxTextOf);
 }

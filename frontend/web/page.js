@@ -1,7 +1,17 @@
-// The page's wiring: it starts the program's module and hands it every event of the form, of the
-// box and of the window. Everything decided (calculation, marks, layout, keys, messages) is the
+// The page's wiring: the form is on the page already, and takes typing at once; this starts the
+// program's module and hands it every event of the form, of the box and of the window once it
+// has taken the form over. Everything decided (calculation, marks, layout, keys, messages) is the
 // module's.
 'use strict';
+
+// A press of the button before the module is ready is kept, and answered once when it is: the
+// browser's own click, from the mouse, Enter or Space, is all a press is until then.
+let pressedEarly = false;
+const keepEarlyPress = (event) => {
+  if (event.target.id === 'Button1')
+    pressedEarly = true;
+};
+document.getElementById('Form17').addEventListener('click', keepEarlyPress);
 
 // A page opened from a disk may fetch no other file: it loads the module with its WebAssembly
 // inside.
@@ -21,8 +31,9 @@ function loadModule() {
   const moduleUrl = await loadModule();
   // The module's path is the program's name, which its title comes from.
   const pendulix = await Pendulix({thisProgram: decodeURIComponent(moduleUrl.pathname)});
-  const pass = (event) => pendulix.HandleEvent(event);
+  const pass = (event) => pendulix.DispatchEvent(event);
   const form = document.getElementById('Form17');
+  form.removeEventListener('click', keepEarlyPress);
   for (const type of ['click', 'input', 'keydown'])
     form.addEventListener(type, pass);
   const box = document.getElementById('ErrorBox');
@@ -40,10 +51,12 @@ function loadModule() {
     }, {once: true});
   };
   watchDensity();
-  // For the page's tests: the module's exported functions (the protocol, the layout).
+  // For the page's tests: the module's exported functions (the protocol, the layout, the table).
   window.pendulixModule = pendulix;
   document.documentElement.dataset.ready = 'true';
   performance.mark('pendulix-ready');
+  if (pressedEarly)
+    document.getElementById('Button1').click();
 })();
 
 // Offline after the first visit.

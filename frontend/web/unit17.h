@@ -1,24 +1,27 @@
-// The main window on a page: its controls created from the form's table, and what they do, the
-// form's behaviour of the window rules, bound here to the document's elements.
+// The main window on a page: three entry fields for A, B and C, the result field X and the
+// button; what it does is the form's behaviour of the window rules, bound here to the document's
+// elements.
 #pragma once
 
-#include <emscripten/val.h>
-
-#include <optional>
 #include <string>
 
 #include <pendulix/rules/form17.h>
 
+#include "form.h"
 #include "form_binding.h"
 
 namespace pendulix {
 
 class TApplication;
 
-class TForm17 {
+class TForm17 : public TForm {
+    // First, so that they exist when the controls' fields are bound from them.
+    FormBinding binding_;
+    TForm17Behaviour<FormBinding> behaviour_;
+
   public:
-    // Creates the controls from the form definition and binds them by name. Throws when the
-    // definition lacks one of them.
+    // Takes over the page's form, binds the controls and the button's click handler by the names
+    // the form gives them. Throws when the page or the definition lacks one of them.
     explicit TForm17(TApplication* owner);
 
     // The ids of the controls, as the form names them.
@@ -26,19 +29,11 @@ class TForm17 {
 
     // Writes B × C ÷ A into Edit4, describes it on Button1 and announces it to screen readers. A
     // failure leaves as an exception and Edit4 unchanged.
-    void Button1Click(const std::string& sender);
+    void Button1Click(std::string sender);
 
-    // An event of the page for one of the controls (or the window's resize).
-    void HandleEvent(emscripten::val event);
-
-    // Laid out for the page's density, shown, with the focus on the first control.
-    void Show();
-
-  private:
-    emscripten::val frame_;
-    int dpi_ = 0;
-    FormBinding binding_;
-    std::optional<TForm17Behaviour<FormBinding>> behaviour_;
+    // The handlers the form binds by name.
+    static constexpr NamedHandler<TForm17, std::string> Handlers[] = {
+        {"Button1Click", &TForm17::Button1Click}};
 };
 
 // The main window, once the application has created it.

@@ -7,7 +7,9 @@
 
 #include <string>
 
-#include "wide_text.h"
+#include "application.h"
+#include "form.h"
+#include "text_conversion.h"
 
 namespace pendulix {
 
@@ -149,6 +151,43 @@ class SystemServices : public AccessibilityServices {
 
 std::unique_ptr<AccessibilityServices> SystemAccessibilityServices() {
     return std::make_unique<SystemServices>();
+}
+
+AccessibilityServices& TForm::Accessibility() const {
+    static AccessibilityServices none;
+    return owner_ != nullptr && owner_->Accessibility ? *owner_->Accessibility : none;
+}
+
+// The names are set when a screen reader first asks, not as the window is built: the services
+// would load the component-object system while the user waits for the window, in every run. Every
+// control is named, also where the platform reads no label before it.
+void TForm::Annotate() {
+    if (annotated_)
+        return;
+    annotated_ = true;
+    for (std::size_t i = 0; i < controls_.size(); ++i)
+        if (controls_[i] != nullptr)
+            Accessibility().Annotate(controls_[i], AccessibleProperty::Name,
+                                     definition_.Controls[i].AccessibleName);
+    for (const auto& [control, description] : descriptions_)
+        Accessibility().Annotate(control, AccessibleProperty::Description, description);
+}
+
+// The change is told even before any screen reader asked: one that asks because of it reads the
+// description kept here.
+void TForm::Describe(HWND control, std::u16string_view description) {
+    if (description.empty())
+        descriptions_.erase(control);
+    else
+        descriptions_[control] = std::u16string(description);
+    if (annotated_)
+        Accessibility().Annotate(control, AccessibleProperty::Description, description);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void TForm::Announce(HWND control, std::u16string_view text) {
+    if (!text.empty())
+        Accessibility().Notify(control, text);
 }
 
 }  // namespace pendulix

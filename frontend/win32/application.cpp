@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "wide_text.h"
+#include "text_conversion.h"
 
 namespace pendulix {
 

@@ -4,12 +4,14 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
 #include <pendulix/rules/application_frame.h>
 
 #include "accessibility.h"
+#include "colours.h"
 #include "form.h"
 
 namespace pendulix {
@@ -43,6 +45,10 @@ class TApplication : public TApplicationFrame<TApplication, HWND, TForm> {
     // The system's services for assistive technology, which the forms use; tests put in their
     // own before creating a form.
     std::unique_ptr<AccessibilityServices> Accessibility;
+
+    // Whether the user has turned High Contrast on, which the forms ask whenever the system's
+    // colours or settings change; tests stand in for the system's answer.
+    std::function<bool()> HighContrastOn = SystemHighContrastOn;
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

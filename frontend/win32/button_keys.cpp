@@ -58,14 +58,13 @@ bool IsClaimedCharacter(WPARAM character) {
     return character == L'\r' || character == L'\n' || character == CtrlC;
 }
 
-// The keys the button claims from the dialog manager: Enter and Ctrl+C (and the characters they
-// type), the arrows, C and Insert.
-bool IsClaimedKey(const MSG* message) {
+// What the button claims from the dialog manager: the keys the window rules give it, and the
+// characters Enter and Ctrl+C type.
+bool IsClaimedMessage(const MSG* message) {
     if (message == nullptr)
         return false;
     if (message->message == WM_KEYDOWN)
-        return KeyOf(message->wParam) != ButtonKey::Space &&
-               KeyOf(message->wParam) != ButtonKey::Other;
+        return ButtonClaimsKey(KeyOf(message->wParam), HeldModifiers());
     return message->message == WM_CHAR && IsClaimedCharacter(message->wParam);
 }
 
@@ -77,7 +76,7 @@ LRESULT HandleButtonMessage(HWND button, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
         case WM_GETDLGCODE: {
             LRESULT code = DefSubclassProc(button, message, wParam, lParam);
-            if (IsClaimedKey(reinterpret_cast<const MSG*>(lParam)))
+            if (IsClaimedMessage(reinterpret_cast<const MSG*>(lParam)))
                 code |= DLGC_WANTMESSAGE;
             return code;
         }

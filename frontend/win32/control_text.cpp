@@ -3,7 +3,7 @@
 #include <pendulix/exceptions.h>
 
 #include "system_error.h"
-#include "wide_text.h"
+#include "text_conversion.h"
 
 namespace pendulix {
 

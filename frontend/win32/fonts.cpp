@@ -5,7 +5,7 @@
 
 #include "geometry_conversion.h"
 #include "system_error.h"
-#include "wide_text.h"
+#include "text_conversion.h"
 
 namespace pendulix {
 
@@ -39,7 +39,7 @@ class ScreenDC {
 
 }  // namespace
 
-Size GdiTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view text) const {
+Size ScreenTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view text) const {
     const UniqueFont gdiFont = CreateDefinedFont(font);
     const ScreenDC screen;
     if (screen.Get() == nullptr)

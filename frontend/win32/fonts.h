@@ -23,7 +23,7 @@ UniqueFont CreateDefinedFont(const FontDefinition& font);
 
 // The measures the layout asks for, taken by GDI on the screen: a text's width as drawn on one
 // line, and the font's line height (tmHeight), whatever the text.
-class GdiTextMeasures : public TextMeasures {
+class ScreenTextMeasures : public TextMeasures {
   public:
     Size TextExtent(const FontDefinition& font, std::u16string_view text) const override;
 };

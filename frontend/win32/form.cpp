@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -10,10 +11,11 @@
 
 #include "application.h"
 #include "control_ids.h"
+#include "control_text.h"
 #include "geometry_conversion.h"
 #include "system_error.h"
 #include "tab_order.h"
-#include "wide_text.h"
+#include "text_conversion.h"
 #include "window_icon.h"
 
 namespace pendulix {
@@ -110,9 +112,9 @@ TForm::TForm(TApplication* owner, const FormDefinition& definition)
                   {0, 0, outer.right - outer.left, outer.bottom - outer.top}, ownerWindow, nullptr,
                   this);
     try {
-        CreateControls();
-        BuildFormWindow(*this, definition, ScreenDpi(), GdiTextMeasures(),
-                        IconFileResource(instance, definition.IconFile));
+        BuildFormWindow(*this, definition, ScreenDpi(), ScreenTextMeasures(),
+                        IconFileResource(instance, definition.IconFile), RequestedContrast(),
+                        CurrentSystemColours());
     } catch (...) {
         // No destructor runs for a form that was never built: its window must not outlive it.
         DestroyWindow(handle_);
@@ -138,37 +140,37 @@ TForm::~TForm() {
         DestroyIcon(icon_);
 }
 
-// The controls are made where they are placed later, once the window's layout is known.
-void TForm::CreateControls() {
-    // The platform names an entry field after the static text right before it, and the dialog
-    // manager walks the tab stops in the same order: each label goes right before its field, and
-    // the tab stops in tab order.
-    controls_.assign(definition_.Controls.size(), nullptr);
-    for (const std::size_t i : ChildWindowOrder(definition_)) {
-        const ControlDefinition& control = definition_.Controls[i];
-        const ControlClass controlClass = ClassOf(control.Kind);
-        DWORD style = WS_CHILD | WS_VISIBLE | controlClass.Style;
-        if (control.TabOrder >= 0)
-            style |= WS_TABSTOP;
-        if (!control.Enabled)
-            style |= WS_DISABLED;
-        HWND window =
-            CreateChecked(controlClass.ExStyle, controlClass.Name, ToWide(control.Text), style, {},
-                          handle_, reinterpret_cast<HMENU>(ControlId(i)), nullptr);
-        controls_[i] = window;
-        if (control.TextColor)
-            textColours_[window] =
-                RGB(control.TextColor->Red, control.TextColor->Green, control.TextColor->Blue);
-        if (control.Kind == ControlKind::Edit)
-            SendMessageW(window, EM_SETLIMITTEXT, 0, 0);  // no limit of the field's own
-        // The focus comes back to the control that had it last, however it left; a screen
-        // reader's first question may be about any control.
-        if (!SetWindowSubclass(window, ControlProc, 0, reinterpret_cast<DWORD_PTR>(this)))
-            throw Exception(LastSystemErrorMessage());
-        // A screen reader may have asked already, as the window was being built.
-        if (annotated_)
-            Accessibility().Annotate(window, AccessibleProperty::Name, control.AccessibleName);
-    }
+// The controls are made where they are placed later, once the window's layout is known. The
+// platform names an entry field after the static text right before it, and the dialog manager
+// walks the tab stops in the order of the child windows: the form makes them in that order.
+HWND TForm::CreateControl(const NewControl& made, HWND /*label*/) {
+    const auto defined =
+        std::ranges::find(definition_.Controls, made.Name, &ControlDefinition::Name);
+    const std::size_t index = static_cast<std::size_t>(defined - definition_.Controls.begin());
+    const ControlClass controlClass = ClassOf(made.Kind);
+    DWORD style = WS_CHILD | WS_VISIBLE | controlClass.Style;
+    if (made.TabStop)
+        style |= WS_TABSTOP;
+    if (!made.Enabled)
+        style |= WS_DISABLED;
+    HWND window = CreateChecked(controlClass.ExStyle, controlClass.Name, ToWide(made.Text), style,
+                                {}, handle_, reinterpret_cast<HMENU>(ControlId(index)), nullptr);
+    if (controls_.size() < definition_.Controls.size())
+        controls_.resize(definition_.Controls.size());
+    if (index < controls_.size())
+        controls_[index] = window;
+    if (made.Kind == ControlKind::Label)
+        labels_.insert(window);
+    if (made.Kind == ControlKind::Edit)
+        SendMessageW(window, EM_SETLIMITTEXT, 0, 0);  // no limit of the field's own
+    // The focus comes back to the control that had it last, however it left; a screen reader's
+    // first question may be about any control.
+    if (!SetWindowSubclass(window, ControlProc, 0, reinterpret_cast<DWORD_PTR>(this)))
+        throw Exception(LastSystemErrorMessage());
+    // A screen reader may have asked already, as the window was being built.
+    if (annotated_)
+        Accessibility().Annotate(window, AccessibleProperty::Name, made.AccessibleName);
+    return window;
 }
 
 void TForm::PlaceControl(HWND control, const ControlDefinition& /*definition*/,
@@ -230,43 +232,6 @@ void TForm::SetOnChange(HWND field, std::function<void(HWND sender)> handler) {
     changeHandlers_[field] = std::move(handler);
 }
 
-AccessibilityServices& TForm::Accessibility() const {
-    static AccessibilityServices none;
-    return owner_ != nullptr && owner_->Accessibility ? *owner_->Accessibility : none;
-}
-
-// The names are set when a screen reader first asks, not as the window is built: the services
-// would load the component-object system while the user waits for the window, in every run. Every
-// control is named, also where the platform reads no label before it.
-void TForm::Annotate() {
-    if (annotated_)
-        return;
-    annotated_ = true;
-    for (std::size_t i = 0; i < controls_.size(); ++i)
-        if (controls_[i] != nullptr)
-            Accessibility().Annotate(controls_[i], AccessibleProperty::Name,
-                                     definition_.Controls[i].AccessibleName);
-    for (const auto& [control, description] : descriptions_)
-        Accessibility().Annotate(control, AccessibleProperty::Description, description);
-}
-
-// The change is told even before any screen reader asked: one that asks because of it reads the
-// description kept here.
-void TForm::Describe(HWND control, std::u16string_view description) {
-    if (description.empty())
-        descriptions_.erase(control);
-    else
-        descriptions_[control] = std::u16string(description);
-    if (annotated_)
-        Accessibility().Annotate(control, AccessibleProperty::Description, description);
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
-}
-
-void TForm::Announce(HWND control, std::u16string_view text) {
-    if (!text.empty())
-        Accessibility().Notify(control, text);
-}
-
 void TForm::Show(int showCommand) {
     if (std::exchange(centreOnFirstShow_, false)) {
         RECT outer;
@@ -279,6 +244,58 @@ void TForm::Show(int showCommand) {
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ShowWindow(handle_, showCommand);
+}
+
+ContrastRequest TForm::RequestedContrast() const {
+    return ContrastRequestOf(owner_ != nullptr && owner_->HighContrastOn ? owner_->HighContrastOn()
+                                                                         : SystemHighContrastOn());
+}
+
+void TForm::Recolour() {
+    ColourFormWindow(*this, definition_, RequestedContrast(), CurrentSystemColours());
+    RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+HBRUSH TForm::PaintColours(HWND control, HDC dc) {
+    const auto found = colours_.find(control);
+    if (found == colours_.end())
+        return nullptr;
+    const ControlColours& colours = found->second;
+    SetTextColor(dc, ToCOLORREF(colours.Text));
+    SetBkColor(dc, ToCOLORREF(colours.Background));
+    // A label draws no background of its own: the window's colour shows through.
+    if (labels_.contains(control))
+        SetBkMode(dc, TRANSPARENT);
+    return brushes_.Of(colours.Background);
+}
+
+// An entry field draws its text in the system's grey while it is disabled, whatever colour it is
+// given, and a system's grey may read poorly on its face (wine's, 166 on 245, is 2.3:1). So the
+// disabled field is drawn here, in the form's colours for it, where the field would draw its
+// text: the formatting rectangle's corner, from the first character, in its font.
+bool TForm::PaintDisabledField(HWND control) {
+    const auto found = colours_.find(control);
+    if (found == colours_.end() || IsWindowEnabled(control) || labels_.contains(control) ||
+        !(SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+        return false;
+    const ControlColours& colours = found->second;
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(control, &paint);
+    RECT client, text{};
+    GetClientRect(control, &client);
+    if (const HBRUSH brush = brushes_.Of(colours.Background))
+        FillRect(dc, &client, brush);
+    SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SetTextColor(dc, ToCOLORREF(colours.Text));
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring shown = ToWide(ControlText(control));
+    ExtTextOutW(dc, text.left, text.top, ETO_CLIPPED, &text, shown.c_str(),
+                static_cast<UINT>(shown.size()), nullptr);
+    SelectObject(dc, previous);
+    EndPaint(control, &paint);
+    return true;
 }
 
 // The control that had the focus when the window was last active gets it back; at the first
@@ -307,16 +324,36 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
 
-        case WM_CTLCOLORSTATIC: {
-            const auto colour = textColours_.find(reinterpret_cast<HWND>(lParam));
-            if (colour == textColours_.end())
-                break;
-            // A label draws no background of its own: the window's colour shows through.
-            const HDC dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, colour->second);
-            SetBkMode(dc, TRANSPARENT);
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        // Labels and the disabled field ask as statics, entry fields as edits.
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+            if (const HBRUSH brush =
+                    PaintColours(reinterpret_cast<HWND>(lParam), reinterpret_cast<HDC>(wParam)))
+                return reinterpret_cast<LRESULT>(brush);
+            break;
+
+        case WM_ERASEBKGND: {
+            RECT client;
+            GetClientRect(handle_, &client);
+            if (const HBRUSH brush = brushes_.Of(windowColour_)) {
+                FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+                return 1;
+            }
+            break;
         }
+
+        // The user turned High Contrast on or off, or changed the system's colours: the window
+        // is drawn anew in the colours they give.
+        case WM_SYSCOLORCHANGE:
+            for (HWND child : controls_)
+                if (child != nullptr)
+                    SendMessageW(child, WM_SYSCOLORCHANGE, wParam, lParam);
+            Recolour();
+            return 0;
+        case WM_SETTINGCHANGE:
+            if (wParam == SPI_SETHIGHCONTRAST)
+                Recolour();
+            break;
 
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam))
@@ -358,6 +395,8 @@ LRESULT CALLBACK TForm::ControlProc(HWND control, UINT message, WPARAM wParam, L
             reinterpret_cast<TForm*>(form)->lastFocus_ = control;
         else if (message == WM_GETOBJECT)
             reinterpret_cast<TForm*>(form)->Annotate();
+        else if (message == WM_PAINT && reinterpret_cast<TForm*>(form)->PaintDisabledField(control))
+            return;
         else if (message == WM_NCDESTROY)
             RemoveWindowSubclass(control, ControlProc, subclassId);
         result = DefSubclassProc(control, message, wParam, lParam);

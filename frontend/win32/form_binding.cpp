@@ -26,8 +26,12 @@ void FormBinding::Click(HWND control) {
                  reinterpret_cast<LPARAM>(control));
 }
 
-void FormBinding::MoveFocus(HWND control, bool forward) {
-    MoveFocusAlongTabOrder(control, forward);
+bool FormBinding::TakesFocus(HWND control) const {
+    return pendulix::TakesFocus(control);
+}
+
+void FormBinding::FocusFromKeyboard(HWND control) {
+    pendulix::FocusFromKeyboard(control);
 }
 
 void FormBinding::OnButtonKey(HWND control, std::function<bool(ButtonKey, KeyModifiers)> handler) {

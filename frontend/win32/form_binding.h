@@ -38,8 +38,10 @@ class FormBinding {
         pendulix::CopyToClipboard(form_.Handle(), text);
     }
     void Click(Control control);
-    // Along the child windows' tab stops.
-    void MoveFocus(Control control, bool forward);
+    // Shown, enabled and a tab stop.
+    bool TakesFocus(Control control) const;
+    // As the dialog manager gives it for Tab: an entry field selects its whole text.
+    void FocusFromKeyboard(Control control);
     // The form's handlers of its controls' notifications, and the button's key hook; the window
     // procedures guard them.
     void OnClick(Control control, std::function<void()> handler) {

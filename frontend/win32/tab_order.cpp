@@ -1,9 +1,6 @@
 #include "tab_order.h"
 
-#include <algorithm>
 #include <vector>
-
-#include <pendulix/rules/keyboard_rules.h>
 
 namespace pendulix {
 
@@ -19,23 +16,18 @@ std::vector<HWND> TabStops(HWND window) {
     return stops;
 }
 
-bool TakesFocus(HWND control) {
-    return IsWindowVisible(control) && IsWindowEnabled(control);
-}
-
 }  // namespace
+
+bool TakesFocus(HWND control) {
+    return IsWindowVisible(control) && IsWindowEnabled(control) &&
+           (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP);
+}
 
 HWND FirstInTabOrder(HWND window) {
     for (HWND control : TabStops(window))
         if (TakesFocus(control))
             return control;
     return nullptr;
-}
-
-void MoveFocusAlongTabOrder(HWND from, bool forward) {
-    const HWND next = NextInTabOrder(TabStops(GetParent(from)), from, forward, TakesFocus);
-    if (next != from)
-        FocusFromKeyboard(next);
 }
 
 void FocusFromKeyboard(HWND control) {

@@ -1,5 +1,4 @@
-// Moving the keyboard focus among a window's controls in tab order, the order the dialog manager
-// walks for Tab: the window order of the controls that are tab stops.
+// The keyboard focus among a window's controls, as the dialog manager gives it for Tab.
 #pragma once
 
 #include <windows.h>
@@ -10,9 +9,8 @@ namespace pendulix {
 // stop); null when none can.
 HWND FirstInTabOrder(HWND window);
 
-// Gives the focus to the next control after `from` in tab order that can take it, or the previous
-// one, wrapping at both ends, as if from the keyboard.
-void MoveFocusAlongTabOrder(HWND from, bool forward);
+// Whether the keyboard can reach `control` now: visible, enabled and a tab stop.
+bool TakesFocus(HWND control);
 
 // Gives `control` the focus as the keyboard does: an entry field selects its whole text, so that
 // typing replaces it.

@@ -18,7 +18,9 @@ TForm17::TForm17(TApplication* owner)
       Edit2(behaviour_.Edit2),
       Edit3(behaviour_.Edit3),
       Edit4(behaviour_.Edit4),
-      Button1(behaviour_.Button1) {}
+      Button1(behaviour_.Button1) {
+    BindHandlers(binding_, Form17Definition, *this, Handlers);
+}
 
 void TForm17::Button1Click(HWND /*sender*/) {
     behaviour_.Button1Click();

@@ -19,8 +19,8 @@ class TForm17 : public TForm {
     TForm17Behaviour<FormBinding> behaviour_;
 
   public:
-    // Builds the window from its form definition and binds the controls by name. Throws when the
-    // definition lacks one of them.
+    // Builds the window from its form definition, binds the controls and the button's click
+    // handler by the names the form gives them. Throws when the definition lacks one of them.
     explicit TForm17(TApplication* owner);
 
     HWND Label1;
@@ -36,6 +36,10 @@ class TForm17 : public TForm {
     // Writes B × C ÷ A into Edit4, describes it on Button1 and announces it to screen readers. A
     // failure leaves as an exception and Edit4 unchanged.
     void Button1Click(HWND sender);
+
+    // The handlers the form binds by name.
+    static constexpr NamedHandler<TForm17, HWND> Handlers[] = {
+        {"Button1Click", &TForm17::Button1Click}};
 };
 
 // The main window, once the application has created it.

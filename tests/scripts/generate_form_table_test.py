@@ -30,6 +30,10 @@ def add_xml(ui: ET.Element, path: str, xml: str) -> None:
     ui.find(path).append(ET.fromstring(xml))
 
 
+def set_text(ui: ET.Element, path: str, text: str) -> None:
+    ui.find(path).text = text
+
+
 def remove_property(ui: ET.Element, widget: str, name: str) -> None:
     target = ui.find(f".//widget[@name='{widget}']")
     target.remove(target.find(f"property[@name='{name}']"))
@@ -86,9 +90,29 @@ REFUSED = [
      lambda ui: add_xml(ui, "widget/widget[@name='Button1']",
                         "<widget class='QLabel' name='Label5'/>"),
      "Button1: the widget (QLabel Label5) has no place in the form's table"),
-    ("a connection, which no window would make",
-     lambda ui: add_xml(ui, "connections", "<connection><sender>Button1</sender></connection>"),
-     "Unit17.ui: the connections ({connection {sender Button1}}) have no place"),
+    ("a connection of a signal other than a button's click",
+     lambda ui: set_text(ui, "connections/connection/signal", "pressed()"),
+     "connections: Button1's pressed() has no place in the form's table, which binds a button's "
+     "clicked() alone"),
+    ("a connection from a control that is no button",
+     lambda ui: set_text(ui, "connections/connection/sender", "Edit1"),
+     "connections: Edit1's clicked() has no place in the form's table"),
+    ("a click bound to another object than the form",
+     lambda ui: set_text(ui, "connections/connection/receiver", "Edit1"),
+     "connections: Button1's click goes to Edit1, not to the form Form17"),
+    ("a click bound to a handler with parameters",
+     lambda ui: set_text(ui, "connections/connection/slot", "Button1Click(bool)"),
+     "connections: Button1's click goes to Button1Click(bool), not to a handler without "
+     "parameters"),
+    ("a click bound to a handler the form does not declare",
+     lambda ui: set_text(ui, "connections/connection/slot", "Calculate()"),
+     "connections: Button1's click goes to Calculate(), which the form's slots do not declare"),
+    ("a click bound to two handlers",
+     lambda ui: ui.find("connections").append(ui.find("connections/connection")),
+     "connections: Button1's click goes to Button1Click() and to Button1Click()"),
+    ("a handler that handles no click",
+     lambda ui: add_xml(ui, "slots", "<slot>Edit1Change()</slot>"),
+     "slots: Edit1Change() handles no click"),
     ("a label among the tab stops",
      lambda ui: add_xml(ui, "tabstops", "<tabstop>Label1</tabstop>"),
      "tabstops: Label1 is not a field or a button of the form"),
@@ -105,11 +129,15 @@ REFUSED = [
 ACCEPTED = [
     ("the form itself", lambda ui: None,
      '{"Edit2", ControlKind::Edit, {440, 24, 121, 22}, u"", std::nullopt, std::nullopt, true, 1, '
-     'u"Segundo  Valor", ""},'),
+     'u"Segundo  Valor", "", ""},'),
     ("a field named otherwise than its label reads",
      lambda ui: add_property(ui, "Edit2", "accessibleName", "string", "B"),
      '{"Edit2", ControlKind::Edit, {440, 24, 121, 22}, u"", std::nullopt, std::nullopt, true, 1, '
-     'u"B", ""},'),
+     'u"B", "", ""},'),
+    ("a button's click bound to the form class's handler by name", lambda ui: None,
+     '{"Button1", ControlKind::Button, {471, 159, 90, 40}, u"Calcular", '
+     'FontDefinition{u"Arial", 16, false}, std::nullopt, true, 4, u"Calcular", "", '
+     '"Button1Click"},'),
 ]
 
 

@@ -1,6 +1,5 @@
 // The main window on the offscreen platform, built anew for every test function. The expected
-// results are written with '.' and ','; those are made the marks in force on purpose, through the
-// application's own settings-change path.
+// results are the engine's with the marks in force, whatever the locale the tests run in.
 #pragma once
 
 #include <QApplication>
@@ -9,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include <pendulix/calculate.h>
 #include <pendulix/current_number_separators.h>
 
 #include "application.h"
@@ -31,13 +31,13 @@ class FormFixture : public QObject {
         form->Edit3->setText(c);
     }
     static QWidget* Focused() { return QApplication::focusWidget(); }
+    // B × C ÷ A as the window shows it, with the marks in force.
+    static QString Result(const char16_t* a, const char16_t* b, const char16_t* c) {
+        return QString::fromStdU16String(
+            pendulix::CalculateFourthProportional(a, b, c, pendulix::CurrentNumberSeparators()));
+    }
 
   private slots:
-    void initTestCase() {
-        qputenv("LC_ALL", "C");
-        pendulix::Application->SettingsChanged();
-        QVERIFY(pendulix::CurrentNumberSeparators() == pendulix::DefaultNumberSeparators);
-    }
     void init() { form = std::make_unique<pendulix::TForm17>(nullptr); }
     void cleanup() {
         form.reset();

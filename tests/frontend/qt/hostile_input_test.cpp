@@ -50,7 +50,7 @@ class HostileInputTest : public FormFixture {
         ShowForm();
         Fill("4", "1500", "3000");
         form->Button1->click();
-        QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
+        QCOMPARE(form->Edit4->text(), Result(u"4", u"1500", u"3000"));
     }
 
   private slots:
@@ -98,7 +98,7 @@ class HostileInputTest : public FormFixture {
         QVERIFY(shown.startsWith("'" + entry.left(500)));
         QVERIFY(shown.endsWith("' is not a valid floating point value."));
         QVERIFY(shown.size() <= 1201);
-        QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
+        QCOMPARE(form->Edit4->text(), Result(u"4", u"1500", u"3000"));
         qInfo("box shown and answered within %lld ms for an entry of %lld units", milliseconds,
               static_cast<long long>(entry.size()));
     }
@@ -114,7 +114,7 @@ class HostileInputTest : public FormFixture {
         QCOMPARE(message.size(), size_t(entry.size()) + 38);
         QCOMPARE(QString::fromStdU16String(message),
                  "'" + entry + "' is not a valid floating point value");
-        QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
+        QCOMPARE(form->Edit4->text(), Result(u"4", u"1500", u"3000"));
     }
 
     void twentyThousandCalculationsLeaveTheHeapFlat() {
@@ -142,7 +142,7 @@ class HostileInputTest : public FormFixture {
         // alone grows it by 320,000 bytes. What Qt keeps of each box besides (Qt 6.8: about 5
         // bytes, in tables that grow ever more slowly) stays well under 8 bytes a calculation.
         QVERIFY2(heapAfter < heapBefore + 20000 * 8, "the heap grew over the calculations");
-        QCOMPARE(form->Edit4->text(), QStringLiteral("1,125,000.00"));
+        QCOMPARE(form->Edit4->text(), Result(u"4", u"1500", u"3000"));
     }
 };
 

@@ -2,8 +2,6 @@
 // of it: each front end's own tests then hold only its bindings.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,61 +10,33 @@
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/form17.h>
 
+#include "recording_front_end.h"
+
 using namespace pendulix;
 
 namespace {
 
-// Controls are named by their names; the user acts through the handlers the form made. What the
-// form does besides reading and writing texts is recorded as lines: "Describe Button1 X = 1.00",
-// "Announce Button1 X = 1.00", "Copy 1.00", "Click Button1", "Focus Button1 forward".
-class RecordingFrontEnd {
+using rules_test::RecordingFrontEnd;
+
+// A main window's class as each front end writes it: the behaviour, and the click handler the form
+// binds to the button by name.
+class TTestForm17 {
   public:
-    using Control = std::string;
-
-    RecordingFrontEnd() {
-        for (const ControlDefinition& control : Form17Definition.Controls)
-            texts[control.Name] = control.Text;
+    explicit TTestForm17(RecordingFrontEnd& frontEnd) : behaviour(frontEnd) {
+        BindHandlers(frontEnd, Form17Definition, *this, Handlers);
     }
 
-    std::map<std::string, std::u16string> texts;
-    std::vector<std::string> calls;
-
-    Control ControlNamed(std::string_view name) const {
-        return texts.contains(std::string(name)) ? std::string(name) : std::string();
-    }
-    std::u16string ControlText(const Control& control) const { return texts.at(control); }
-    void SetControlText(const Control& control, std::u16string_view text) {
-        texts.at(control) = text;
-    }
-    void Describe(const Control& control, std::u16string_view text) {
-        calls.push_back("Describe " + control + " " + Narrow(text));
-    }
-    void Announce(const Control& control, std::u16string_view text) {
-        calls.push_back("Announce " + control + " " + Narrow(text));
-    }
-    void CopyToClipboard(std::u16string_view text) { calls.push_back("Copy " + Narrow(text)); }
-    void Click(const Control& control) { calls.push_back("Click " + control); }
-    void MoveFocus(const Control& control, bool forward) {
-        calls.push_back("Focus " + control + (forward ? " forward" : " back"));
-    }
-    void OnClick(const Control& control, std::function<void()> handler) {
-        clicks[control] = std::move(handler);
-    }
-    void OnChange(const Control& control, std::function<void()> handler) {
-        changes[control] = std::move(handler);
-    }
-    void OnButtonKey(const Control& control, std::function<bool(ButtonKey, KeyModifiers)> handler) {
-        keys[control] = std::move(handler);
+    void Button1Click(std::string sender) {
+        senders.push_back(sender);
+        behaviour.Button1Click();
     }
 
-    // The handlers the form made, by the control whose they are.
-    std::map<std::string, std::function<void()>> clicks, changes;
-    std::map<std::string, std::function<bool(ButtonKey, KeyModifiers)>> keys;
+    static constexpr NamedHandler<TTestForm17, std::string> Handlers[] = {
+        {"Button1Click", &TTestForm17::Button1Click}};
 
-    static std::string Narrow(std::u16string_view text) { return {text.begin(), text.end()}; }
+    TForm17Behaviour<RecordingFrontEnd> behaviour;
+    std::vector<std::string> senders;
 };
-
-static_assert(FormFrontEnd<RecordingFrontEnd>);
 
 class Form17Behaviour : public ::testing::Test {
   protected:
@@ -86,13 +56,15 @@ class Form17Behaviour : public ::testing::Test {
         CalculateFourthProportional(u"4", u"1500", u"3000", CurrentNumberSeparators()));
     const std::vector<std::string> told = {"Describe Button1 X = " + result,
                                            "Announce Button1 X = " + result};
-    RecordingFrontEnd frontEnd;
-    TForm17Behaviour<RecordingFrontEnd> form{frontEnd};
+    RecordingFrontEnd frontEnd{Form17Definition};
+    TTestForm17 window{frontEnd};
+    TForm17Behaviour<RecordingFrontEnd>& form = window.behaviour;
 };
 
 TEST_F(Form17Behaviour, FindsItsControlsByNameHandlesTheirEventsAndRefusesAFormWithoutOne) {
     EXPECT_EQ(form.Edit4, "Edit4");
     EXPECT_EQ(form.Button1, "Button1");
+    // The click is the form class's, bound by the name the form gives it.
     const auto owners = [](const auto& handlers) {
         std::vector<std::string> names;
         for (const auto& [name, handler] : handlers)
@@ -102,6 +74,9 @@ TEST_F(Form17Behaviour, FindsItsControlsByNameHandlesTheirEventsAndRefusesAFormW
     EXPECT_EQ(owners(frontEnd.clicks), std::vector<std::string>{"Button1"});
     EXPECT_EQ(owners(frontEnd.changes), (std::vector<std::string>{"Edit1", "Edit2", "Edit3"}));
     EXPECT_EQ(owners(frontEnd.keys), std::vector<std::string>{"Button1"});
+    Enter(u"4", u"1500", u"3000");
+    Click();
+    EXPECT_EQ(window.senders, std::vector<std::string>{"Button1"});
     frontEnd.texts.erase("Edit3");
     try {
         TForm17Behaviour<RecordingFrontEnd> incomplete(frontEnd);
@@ -160,13 +135,8 @@ TEST_F(Form17Behaviour, KeysOnTheButtonArePerformed) {
     const Case cases[] = {
         {"Enter clicks", ButtonKey::Enter, none, true, {"Click Button1"}, {"Click Button1"}},
         {"Ctrl+Enter is swallowed", ButtonKey::Enter, ctrl, true, {}, {}},
-        {"Up goes back", ButtonKey::Up, none, true, {"Focus Button1 back"}, {"Focus Button1 back"}},
-        {"Right goes on",
-         ButtonKey::Right,
-         none,
-         true,
-         {"Focus Button1 forward"},
-         {"Focus Button1 forward"}},
+        {"Up goes back", ButtonKey::Up, none, true, {"Focus Edit3"}, {"Focus Edit3"}},
+        {"Right wraps round", ButtonKey::Right, none, true, {"Focus Edit1"}, {"Focus Edit1"}},
         {"Ctrl+C copies a result", ButtonKey::C, ctrl, true, {}, {copy}},
         {"Ctrl+Insert copies a result", ButtonKey::Insert, ctrl, true, {}, {copy}},
         {"Shift+Insert is the toolkit's", ButtonKey::Insert, shift, false, {}, {}},

@@ -134,4 +134,14 @@ TEST(ChildWindowOrder, PutsEachLabelRightBeforeItsControlAndTheTabStopsInTabOrde
     EXPECT_EQ(NamesInChildWindowOrder(form),
               (std::vector<std::string>{"LabelA", "UnitA", "EditA", "LabelB", "EditB", "LabelShown",
                                         "Shown", "Note"}));
+    EXPECT_EQ(TabStopsInOrder(form), (std::vector<std::size_t>{6, 2}));
+}
+
+// The tab stops in tab order, disabled ones included: whether one takes the focus is decided when
+// the focus moves.
+TEST(TabStopsInOrder, ListsTheTabStopsInTabOrder) {
+    std::vector<std::string> names;
+    for (const std::size_t i : TabStopsInOrder(Form17Definition))
+        names.push_back(Form17Definition.Controls[i].Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Edit1", "Edit2", "Edit3", "Edit4", "Button1"}));
 }

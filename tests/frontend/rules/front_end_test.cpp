@@ -6,12 +6,15 @@
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/front_end.h>
+
+#include "recording_front_end.h"
 
 using namespace pendulix;
 
@@ -32,11 +35,24 @@ struct PlacedControl {
     FontDefinition Font;
 };
 
+// A control as the window was asked to make it, with the label it was given.
+struct MadeControl {
+    std::string Name;
+    ControlKind Kind;
+    std::u16string Text;
+    bool TabStop;
+    bool Enabled;
+    std::u16string AccessibleName;
+    std::string Label;
+    friend bool operator==(const MadeControl&, const MadeControl&) = default;
+};
+
 class RecordingWindow {
   public:
     using Control = std::string;
 
-    std::vector<std::string> controls;  // the controls the toolkit made
+    std::vector<MadeControl> made;  // in the order they were made
+    std::string refused;            // a control the toolkit fails to make
     int smallIconSize = 16;
 
     std::optional<FontDefinition> windowFont;
@@ -45,9 +61,24 @@ class RecordingWindow {
     std::optional<SmallIconImage> icon;
     int centred = 0;
 
+    std::optional<Rgb> windowColour;
+    std::map<std::string, ControlColours> colours;
+
     Control ControlNamed(std::string_view name) const {
-        return std::ranges::find(controls, name) != controls.end() ? std::string(name)
-                                                                   : std::string();
+        return std::ranges::find(made, name, &MadeControl::Name) != made.end() ? std::string(name)
+                                                                               : std::string();
+    }
+    Control CreateControl(const NewControl& control, const Control& label) {
+        if (control.Name == refused)
+            return {};
+        made.push_back({std::string(control.Name), control.Kind, std::u16string(control.Text),
+                        control.TabStop, control.Enabled, std::u16string(control.AccessibleName),
+                        label});
+        return std::string(control.Name);
+    }
+    void SetWindowColour(Rgb colour) { windowColour = colour; }
+    void SetControlColours(const Control& control, ControlColours controlColours) {
+        colours[control] = controlColours;
     }
     void SetWindowFont(const FontDefinition& font) { windowFont = font; }
     void PlaceControl(const Control& control, const ControlDefinition& definition,
@@ -70,12 +101,12 @@ std::vector<std::byte> ReadFile(const char* path) {
     return bytes;
 }
 
-RecordingWindow WindowOf(const FormDefinition& form) {
-    RecordingWindow window;
-    for (const ControlDefinition& control : form.Controls)
-        window.controls.push_back(control.Name);
-    return window;
-}
+// Colours unlike any design's, for the colours to be seen coming from them.
+constexpr SystemColours UserColours{.Face = {1, 2, 3},
+                                    .WindowText = {250, 250, 250},
+                                    .Window = {4, 5, 6},
+                                    .GrayText = {200, 200, 0},
+                                    .ButtonText = {240, 240, 240}};
 
 }  // namespace
 
@@ -86,9 +117,10 @@ TEST(BuildFormWindow, LaysOutEveryControlAndDressesTheWindow) {
     const FixedMeasures measures;
     for (const int dpi : {96, 120, 144}) {
         SCOPED_TRACE(dpi);
-        RecordingWindow window = WindowOf(Form17Definition);
+        RecordingWindow window;
         window.smallIconSize = dpi * 32 / 96 / 2;
-        BuildFormWindow(window, Form17Definition, dpi, measures, globe);
+        BuildFormWindow(window, Form17Definition, dpi, measures, globe,
+                        ContrastRequest::SystemColours, UserColours);
 
         const WindowLayout expected = LayOutWindow(Form17Definition, dpi, measures);
         EXPECT_EQ(window.windowFont, expected.Font);
@@ -100,17 +132,50 @@ TEST(BuildFormWindow, LaysOutEveryControlAndDressesTheWindow) {
             EXPECT_EQ(window.placed[i].Font, expected.Controls[i].Font) << i;
         }
         EXPECT_EQ(window.clientSize, expected.ClientSize);
+        EXPECT_EQ(window.windowColour, UserColours.Face);
+        ASSERT_EQ(window.colours.size(), Form17Definition.Controls.size());
+        for (const ControlDefinition& control : Form17Definition.Controls)
+            EXPECT_EQ(window.colours[control.Name],
+                      ColoursOf(control, ContrastRequest::SystemColours, UserColours))
+                << control.Name;
         ASSERT_TRUE(window.icon.has_value());
         EXPECT_EQ(window.icon->Index, ChooseSmallIconImage(globe, window.smallIconSize)->Index);
         EXPECT_EQ(window.centred, 1);
     }
 }
 
+// Each control is made once, each label right before the control it names and then the tab stops
+// in tab order, with the choices the form makes for it: a toolkit that names a field after the
+// static text before it, and walks Tab in the order the controls were made, needs nothing more.
+TEST(BuildFormWindow, MakesEveryControlInChildWindowOrderWithItsLabel) {
+    RecordingWindow window;
+    BuildFormWindow(window, Form17Definition, 96, FixedMeasures(), {}, ContrastRequest::None,
+                    DesignSystemColours);
+    const MadeControl expected[] = {
+        {"Label1", ControlKind::Label, u"Primeiro Valor", false, true, u"Primeiro Valor", ""},
+        {"Edit1", ControlKind::Edit, u"", true, true, u"Primeiro Valor", "Label1"},
+        {"Label2", ControlKind::Label, u"Segundo  Valor", false, true, u"Segundo  Valor", ""},
+        {"Edit2", ControlKind::Edit, u"", true, true, u"Segundo  Valor", "Label2"},
+        {"Label3", ControlKind::Label, u"Terceiro  Valor", false, true, u"Terceiro  Valor", ""},
+        {"Edit3", ControlKind::Edit, u"", true, true, u"Terceiro  Valor", "Label3"},
+        {"Label4", ControlKind::Label, u"X", false, true, u"X", ""},
+        {"Edit4", ControlKind::Edit, u"", true, false, u"X", "Label4"},
+        {"Button1", ControlKind::Button, u"Calcular", true, true, u"Calcular", ""},
+    };
+    EXPECT_EQ(window.made, std::vector<MadeControl>(std::begin(expected), std::end(expected)));
+    std::vector<std::string> childOrder;
+    for (const std::size_t index : ChildWindowOrder(Form17Definition))
+        childOrder.push_back(Form17Definition.Controls[index].Name);
+    EXPECT_TRUE(std::ranges::equal(window.made, childOrder, {}, &MadeControl::Name));
+    EXPECT_EQ(window.colours.at("Label1").Text, (Rgb{255, 0, 0})) << "the form's own look";
+}
+
 TEST(BuildFormWindow, WhatTheFormLeavesOutIsNotDone) {
     FormDefinition form = Form17Definition;
     form.CentredOnDesktop = false;
-    RecordingWindow window = WindowOf(form);
-    BuildFormWindow(window, form, 96, FixedMeasures(), {});
+    RecordingWindow window;
+    BuildFormWindow(window, form, 96, FixedMeasures(), {}, ContrastRequest::None,
+                    DesignSystemColours);
     EXPECT_EQ(window.centred, 0);
     EXPECT_FALSE(window.icon.has_value()) << "no readable image: the platform's stays";
     EXPECT_EQ(window.clientSize, form.ClientSize);
@@ -118,13 +183,60 @@ TEST(BuildFormWindow, WhatTheFormLeavesOutIsNotDone) {
 
 // A control the toolkit did not make stops the building with the text a missing control gives.
 TEST(BuildFormWindow, AMissingControlIsAnError) {
-    RecordingWindow window = WindowOf(Form17Definition);
-    std::erase(window.controls, "Edit3");
+    RecordingWindow window;
+    window.refused = "Edit3";
     try {
-        BuildFormWindow(window, Form17Definition, 96, FixedMeasures(), {});
+        BuildFormWindow(window, Form17Definition, 96, FixedMeasures(), {}, ContrastRequest::None,
+                        DesignSystemColours);
         FAIL() << "built without Edit3";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), u"Control Edit3 not found in the form definition");
     }
     EXPECT_FALSE(window.clientSize.has_value()) << "nothing after the failure";
+}
+
+// Tab's walk over the form's tab stops in tab order, past those that cannot take the focus now.
+TEST(MoveFocusAlongTabOrder, GoesToTheNextTabStopThatTakesTheFocusWrapping) {
+    struct Case {
+        const char* From;
+        bool Forward;
+        const char* Expected;  // nullptr: the focus stays
+    };
+    const Case cases[] = {
+        {"Edit1", true, "Edit2"},   {"Edit3", true, "Button1"},  // past the disabled Edit4
+        {"Button1", true, "Edit1"}, {"Edit1", false, "Button1"}, {"Button1", false, "Edit3"},
+    };
+    for (const Case& c : cases) {
+        rules_test::RecordingFrontEnd frontEnd(Form17Definition);
+        MoveFocusAlongTabOrder(frontEnd, Form17Definition, c.From, c.Forward);
+        EXPECT_EQ(frontEnd.calls, std::vector<std::string>{std::string("Focus ") + c.Expected})
+            << c.From << (c.Forward ? " forward" : " back");
+    }
+    rules_test::RecordingFrontEnd alone(Form17Definition);
+    alone.focusable = {"Button1"};
+    MoveFocusAlongTabOrder(alone, Form17Definition, std::string("Button1"), true);
+    EXPECT_TRUE(alone.calls.empty()) << "no other control takes the focus";
+}
+
+namespace {
+
+struct TWithoutButton1Click {
+    void Calculate(std::string /*sender*/) {}
+    static constexpr NamedHandler<TWithoutButton1Click, std::string> Handlers[] = {
+        {"Calculate", &TWithoutButton1Click::Calculate}};
+};
+
+}  // namespace
+
+// A form class without the handler its form names cannot be bound.
+TEST(BindHandlers, AHandlerTheFormNamesMustBeTheClasss) {
+    TWithoutButton1Click form;
+    rules_test::RecordingFrontEnd frontEnd(Form17Definition);
+    try {
+        BindHandlers(frontEnd, Form17Definition, form, TWithoutButton1Click::Handlers);
+        FAIL() << "bound without Button1Click";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Handler Button1Click not found in the form class");
+    }
+    EXPECT_TRUE(frontEnd.clicks.empty());
 }

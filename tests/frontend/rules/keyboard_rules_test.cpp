@@ -53,6 +53,22 @@ TEST(ActionOfKeyOnButton, EnterClicksOnlyAloneArrowsMoveTheFocusAndCtrlCOrCtrlIn
         EXPECT_EQ(ActionOfKeyOnButton(c.key, c.modifiers), c.action) << c.name;
 }
 
+// A key the button acts on, or swallows, is taken from the platform's dialog keys; one it leaves
+// to the platform is not.
+TEST(ButtonClaimsKey, ClaimsWhatTheButtonActsOnOrSwallows) {
+    const KeyModifiers none{}, ctrl{.Ctrl = true}, alt{.Alt = true};
+    for (const ButtonKey key :
+         {ButtonKey::Enter, ButtonKey::Left, ButtonKey::Up, ButtonKey::Right, ButtonKey::Down})
+        for (const KeyModifiers modifiers : {none, ctrl, alt})
+            EXPECT_TRUE(ButtonClaimsKey(key, modifiers)) << static_cast<int>(key);
+    EXPECT_TRUE(ButtonClaimsKey(ButtonKey::C, ctrl));
+    EXPECT_TRUE(ButtonClaimsKey(ButtonKey::Insert, ctrl));
+    EXPECT_FALSE(ButtonClaimsKey(ButtonKey::C, none));
+    EXPECT_FALSE(ButtonClaimsKey(ButtonKey::Insert, {.Shift = true}));
+    EXPECT_FALSE(ButtonClaimsKey(ButtonKey::Space, none));
+    EXPECT_FALSE(ButtonClaimsKey(ButtonKey::Other, ctrl));
+}
+
 // Edit1, Edit2, Edit3, Edit4 (disabled), Button1 as 0 to 4: the cycle skips Edit4 both ways and
 // wraps.
 TEST(NextInTabOrder, SkipsWhatCannotTakeTheFocusAndWraps) {

@@ -155,3 +155,22 @@ TEST(SelfSizing, FieldsAreALineAndTheirBorderHigh) {
     EXPECT_EQ(SelfSizedFieldHeight(16), 24);
     EXPECT_EQ(SelfSizedFieldHeight(14), 22);
 }
+
+// What each kind of control becomes once placed in a font, here one whose characters are 6 pixels
+// wide and whose line is its height plus 3: a label fits its caption, a field a line and its
+// border, and a button keeps what it was given.
+TEST(SelfSizing, EachKindFromItsPlaceAndFont) {
+    class SixWide : public TextMeasures {
+      public:
+        Size TextExtent(const FontDefinition& font, std::u16string_view text) const override {
+            return {static_cast<int>(text.size()) * 6, font.PixelHeight + 3};
+        }
+    } measures;
+    const FontDefinition font{u"Arial", 20, false};
+    const Rect placed{10, 20, 100, 30};
+    EXPECT_EQ(SelfSizedBounds(ControlKind::Label, placed, font, u"Primeiro", measures),
+              (Rect{10, 20, 48, 23}));
+    EXPECT_EQ(SelfSizedBounds(ControlKind::Edit, placed, font, u"a longer text", measures),
+              (Rect{10, 20, 100, 31}));
+    EXPECT_EQ(SelfSizedBounds(ControlKind::Button, placed, font, u"Calcular", measures), placed);
+}

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -195,9 +197,9 @@ TEST_F(RunningForm, TheMainFormHasItsOwnTaskbarButtonAndTheGlobesSmallImage) {
         << "the window shows the globe, not the application's icon";
 }
 
-// The marks are read again on every settings broadcast and every "TaskbarCreated", whatever
-// they announce, unless UpdateFormatSettings is off.
-TEST(SettingsChange, BothNotificationsReadTheMarksAgain) {
+// Every settings broadcast and every "TaskbarCreated", whatever they announce, reach the frame,
+// whose rule decides what to read.
+TEST(SettingsChange, BothNotificationsReachTheFrame) {
     TApplication application;
     int readings = 0;
     application.ReadFormatSettings = [&] { ++readings; };
@@ -207,10 +209,70 @@ TEST(SettingsChange, BothNotificationsReadTheMarksAgain) {
     SendMessageW(application.Handle(), WM_SETTINGCHANGE, 0, 0);
     SendMessageW(application.Handle(), taskbarCreated, 0, 0);
     EXPECT_EQ(readings, 3);
-    application.UpdateFormatSettings = false;
-    SendMessageW(application.Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-    SendMessageW(application.Handle(), taskbarCreated, 0, 0);
-    EXPECT_EQ(readings, 3);
+}
+
+// The pixel of `control`'s client area on the screen that stands out most from its background:
+// the colour of its text, where a stroke covers whole pixels.
+COLORREF InkOf(HWND control) {
+    RECT client;
+    GetClientRect(control, &client);
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const HDC screen = GetDC(nullptr);
+    const COLORREF background = GetPixel(screen, client.left, client.top);
+    const auto distance = [](COLORREF a, COLORREF b) {
+        return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+               std::abs(GetBValue(a) - GetBValue(b));
+    };
+    COLORREF ink = background;
+    for (LONG y = client.top; y < client.bottom; ++y)
+        for (LONG x = client.left; x < client.right; ++x)
+            if (const COLORREF pixel = GetPixel(screen, x, y);
+                distance(pixel, background) > distance(ink, background))
+                ink = pixel;
+    ReleaseDC(nullptr, screen);
+    return ink;
+}
+
+// Wine cannot turn High Contrast on: the test stands in for the system's answer, and sets a
+// high-contrast colour set as Windows does when the user turns it on ("High Contrast Black"). The
+// open window repaints at once, its labels and its result in the system's colours; turned off
+// again, with the colours as they were, the labels are the form's red.
+TEST(Contrast, HighContrastDrawsTheWindowInTheSystemsColoursAtOnce) {
+    TApplication application;
+    bool highContrast = false;
+    application.HighContrastOn = [&] { return highContrast; };
+    application.MainFormOnTaskBar = true;
+    TForm17* form = nullptr;
+    application.CreateForm(form);
+    ASSERT_NE(form, nullptr);
+    form->Show(SW_SHOWNORMAL);
+    SetForegroundWindow(form->Handle());
+    SetControlText(form->Edit4, u"1,125,000.00");
+    const auto painted = [&] {
+        DispatchPendingMessages();
+        UpdateWindow(form->Handle());
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Sleep(200);
+    };
+    painted();
+    EXPECT_EQ(InkOf(form->Label1), RGB(255, 0, 0)) << "the form's own look";
+
+    int elements[] = {COLOR_BTNFACE, COLOR_WINDOWTEXT, COLOR_WINDOW, COLOR_GRAYTEXT, COLOR_BTNTEXT};
+    COLORREF saved[std::size(elements)];
+    for (std::size_t i = 0; i < std::size(elements); ++i)
+        saved[i] = GetSysColor(elements[i]);
+    const COLORREF highContrastBlack[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0),
+                                          RGB(63, 242, 63), RGB(255, 255, 255)};
+    highContrast = true;
+    ASSERT_TRUE(SetSysColors(static_cast<int>(std::size(elements)), elements, highContrastBlack));
+    painted();
+    const COLORREF labelInk = InkOf(form->Label3), resultInk = InkOf(form->Edit4);
+    highContrast = false;
+    SetSysColors(static_cast<int>(std::size(elements)), elements, saved);
+    painted();
+    EXPECT_EQ(labelInk, RGB(255, 255, 255)) << "a label in High Contrast";
+    EXPECT_EQ(resultInk, RGB(63, 242, 63)) << "the result in High Contrast";
+    EXPECT_EQ(InkOf(form->Label3), RGB(255, 0, 0)) << "High Contrast off again";
 }
 
 // The user's decimal symbol changed the way the regional settings dialog changes it, then

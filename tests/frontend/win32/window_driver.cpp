@@ -10,25 +10,35 @@
 // for a line in reply. Prints each failed check; the exit code is the number of failures.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <pendulix/calculate.h>
+#include <pendulix/current_number_separators.h>
 #include <pendulix/error_message.h>
+#include <pendulix/exceptions.h>
 #include <pendulix/rules/desktop_placement.h>
+#include <pendulix/rules/form_colours.h>
 #include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/front_end.h>
 #include <pendulix/rules/message_for_display.h>
 #include <pendulix/rules/title.h>
 #include <pendulix/rules/window_layout.h>
 
+#include "colours.h"
 #include "control_ids.h"
 #include "control_look_probe.h"
 #include "message_box_reader.h"
@@ -46,6 +56,25 @@ void Check(bool passed, const std::string& what) {
         std::printf("FAIL: %s\n", what.c_str());
         std::fflush(stdout);
     }
+}
+
+std::wstring Wide(std::u16string_view text) {
+    return std::wstring(text.begin(), text.end());
+}
+
+// What the error box shows of `message`: the frame's full stop, and its display rule.
+std::wstring BoxText(std::u16string message) {
+    return Wide(MessageForDisplay(WithFullStop(std::move(message))));
+}
+
+// The box a calculation of `a`, `b` and `c` raises, with the marks in force.
+std::wstring BoxTextOf(std::u16string_view a, std::u16string_view b, std::u16string_view c) {
+    try {
+        CalculateFourthProportional(a, b, c, CurrentNumberSeparators());
+    } catch (const Exception& e) {
+        return BoxText(e.Message());
+    }
+    return L"(no failure)";
 }
 
 std::string Narrow(std::wstring_view text) {
@@ -396,12 +425,16 @@ void ClearResult(const Window& window) {
     Ask(window["Edit4"], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(NoResult.c_str()));
 }
 
-// The control that Tab reaches from `name`: Edit1, Edit2, Edit3, Button1 and round again.
+// The control that Tab reaches from `name`: the next of the form's enabled tab stops in tab order,
+// round again after the last.
 std::string NextInTabCycle(const std::string& name) {
-    static const char* const cycle[] = {"Edit1", "Edit2", "Edit3", "Button1"};
-    for (std::size_t i = 0; i < std::size(cycle); ++i)
+    std::vector<std::string> cycle;
+    for (const std::size_t index : TabStopsInOrder(Form17Definition))
+        if (Form17Definition.Controls[index].Enabled)
+            cycle.push_back(Form17Definition.Controls[index].Name);
+    for (std::size_t i = 0; i < cycle.size(); ++i)
         if (name == cycle[i])
-            return cycle[(i + 1) % std::size(cycle)];
+            return cycle[(i + 1) % cycle.size()];
     return "nothing";
 }
 
@@ -562,18 +595,17 @@ void CheckChildOrder(const Window& window) {
         order.push_back(GetDlgCtrlID(child) >= FirstControlId
                             ? Form17Definition.Controls[GetDlgCtrlID(child) - FirstControlId].Name
                             : "another window");
-    const std::vector<std::string> expected = {"Label1", "Edit1",  "Label2", "Edit2",  "Label3",
-                                               "Edit3",  "Label4", "Edit4",  "Button1"};
+    std::vector<std::string> expected;
+    for (const std::size_t index : ChildWindowOrder(Form17Definition))
+        expected.push_back(Form17Definition.Controls[index].Name);
     std::string shown;
     for (const std::string& name : order)
         shown += " " + name;
     Check(order == expected, "the child windows are in the order" + shown);
-    for (const auto& [field, label] : {std::pair("Edit1", "Label1"),
-                                       {"Edit2", "Label2"},
-                                       {"Edit3", "Label3"},
-                                       {"Edit4", "Label4"}})
-        Check(GetWindow(window[field], GW_HWNDPREV) == window[label],
-              std::string(label) + " comes right before " + field);
+    for (const ControlDefinition& label : Form17Definition.Controls)
+        if (!label.LabelFor.empty())
+            Check(GetWindow(window[label.LabelFor], GW_HWNDPREV) == window[label.Name],
+                  label.Name + " comes right before " + label.LabelFor);
 }
 
 // Before any result, Ctrl+C on Button1 has nothing to copy and leaves the clipboard alone. Starts
@@ -653,7 +685,7 @@ void CheckErrors(const Window& window, DWORD process, int dpi) {
     Press(VK_DELETE);
     ExpectText(window["Edit1"], L"", "Edit1 emptied");
     const std::wstring before = TextOf(window["Edit4"]);
-    ExpectOneBox(window, process, L"'' is not a valid floating point value.", "an empty A",
+    ExpectOneBox(window, process, BoxTextOf(u"", u"1500", u"3000"), "an empty A",
                  "box-" + std::to_string(dpi) + "dpi");
     CheckText(window["Edit1"], L"", "Edit1 after the box");
     CheckText(window["Edit2"], L"1500", "Edit2 after the box");
@@ -681,10 +713,9 @@ void CheckErrors(const Window& window, DWORD process, int dpi) {
     CheckFocus(window, "Edit2", "Tab from Edit1");
     Press('V', {VK_CONTROL});
     ExpectText(window["Edit2"], pasted, "a long entry pasted into Edit2");
-    const std::u16string message = u"'" + std::u16string(pasted.begin(), pasted.end()) +
-                                   u"' is not a valid floating point value";
-    const std::u16string shown = MessageForDisplay(WithFullStop(message));
-    ExpectOneBox(window, process, std::wstring(shown.begin(), shown.end()), "a long entry in B");
+    ExpectOneBox(window, process,
+                 BoxTextOf(u"1", std::u16string(pasted.begin(), pasted.end()), u"3000"),
+                 "a long entry in B");
     CheckText(window["Edit2"], pasted, "Edit2 after the box");
 }
 
@@ -723,20 +754,48 @@ void EnterValues(const Window& window, std::wstring_view a, std::wstring_view b,
     }
 }
 
+// One calculation of each kind of failure, from the conformance cases: with the default marks and
+// entries a user types, the entries and the text the box shows.
+struct FailureCase {
+    std::string name;
+    std::wstring a, b, c;
+    std::wstring message;
+};
+std::vector<FailureCase> FailureCases() {
+    std::ifstream file(PENDULIX_CONFORMANCE_DIR "/calc.jsonl");
+    std::vector<FailureCase> cases;
+    const auto typable = [](const std::string& text) {
+        return !text.empty() && text.size() < 60 &&
+               std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7F; });
+    };
+    for (std::string line; std::getline(file, line);) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        const nlohmann::json& request = entry["request"];
+        const nlohmann::json& expect = entry["expect"];
+        const std::string kind = expect.value("error", "");
+        if (expect["ok"].get<bool>() || request.value("decimal", "") != "." ||
+            request.value("grouping", "") != "," ||
+            std::ranges::any_of(cases, [&](const FailureCase& c) { return c.name == kind; }))
+            continue;
+        const std::string a = request["a"], b = request["b"], c = request["c"];
+        if (!typable(a) || !typable(b) || !typable(c))
+            continue;
+        const std::string message = expect["message"];
+        const auto wide = [](const std::string& text) {
+            return std::wstring(text.begin(), text.end());
+        };
+        cases.push_back({kind, wide(a), wide(b), wide(c),
+                         BoxText(std::u16string(message.begin(), message.end()))});
+    }
+    Check(cases.size() >= 4, "the conformance cases give each kind of failure");
+    return cases;
+}
+
 // Each kind of failure raised through the window, as a user raises it: exactly one box with the
 // failure's message under the program's title, and afterwards every field as it was, the result
 // field with the last result.
 void CheckEachFailure(const Window& window, DWORD process) {
-    const struct {
-        const char* name;
-        std::wstring_view a, b, c;
-        std::wstring_view message;
-    } cases[] = {
-        {"A = 0", L"0", L"5", L"2", L"Floating point division by zero."},
-        {"0, 0 and 7", L"0", L"0", L"7", L"Invalid floating point operation."},
-        {"an overflow", L"1", L"1E4000", L"1E4000", L"Floating point overflow."},
-        {"an invalid entry", L"abc", L"1", L"1", L"'abc' is not a valid floating point value."},
-    };
+    const std::vector<FailureCase> cases = FailureCases();
     for (const auto& c : cases) {
         Step(std::string("the failure of ") + c.name);
         EnterValues(window, c.a, c.b, c.c);
@@ -772,9 +831,10 @@ std::string DescribeColour(COLORREF colour) {
 }
 
 // Each control's font as the window rules give it at this density, and the colours the window
-// procedure sets for WM_CTLCOLORSTATIC: red text on the window's own button face for the labels,
-// the system's window text for the disabled result field. Fonts and device contexts are the
-// program's own handles, so they are read inside its process, by a hook of the driver's.
+// procedure sets for WM_CTLCOLORSTATIC, as the form's colours give them in the system's colours:
+// the labels' red on the window's own button face, the disabled result field's grey text. Fonts
+// and device contexts are the program's own handles, so they are read inside its process, by a
+// hook of the driver's.
 void CheckControlLooks(const Window& window, int dpi) {
     Step("the controls' fonts and colours, read in the program");
     using control_look::Answer;
@@ -835,22 +895,66 @@ void CheckControlLooks(const Window& window, int dpi) {
             continue;
         if (control.Kind == ControlKind::Button)
             continue;
-        const COLORREF text =
-            control.TextColor
-                ? RGB(control.TextColor->Red, control.TextColor->Green, control.TextColor->Blue)
-                : GetSysColor(COLOR_WINDOWTEXT);
+        const SystemColours system = CurrentSystemColours();
+        const ControlColours colours = ColoursOf(control, ContrastRequest::None, system);
+        const COLORREF text = ToCOLORREF(colours.Text);
         Check(look.TextColour == text, control.Name + ": text colour " +
                                            DescribeColour(look.TextColour) + ", expected " +
                                            DescribeColour(text));
+        const COLORREF background = ToCOLORREF(colours.Background);
+        Check(look.Coloured && look.BrushColour == background,
+              control.Name + ": brush " + DescribeColour(look.BrushColour) + ", expected " +
+                  DescribeColour(background));
         if (control.Kind == ControlKind::Label)
-            Check(look.Coloured && look.BackgroundMode == TRANSPARENT &&
-                      look.BrushColour == GetSysColor(COLOR_BTNFACE),
-                  control.Name + " draws no background of its own over the button face: brush " +
-                      DescribeColour(look.BrushColour) + ", background mode " +
+            Check(background == ToCOLORREF(WindowColour(system)) &&
+                      look.BackgroundMode == TRANSPARENT,
+                  control.Name +
+                      " draws no background of its own over the window's: background "
+                      "mode " +
                       std::to_string(look.BackgroundMode));
     }
     UnmapViewOfFile(answer);
     CloseHandle(memory);
+}
+
+// The screen's pixels inside `control`'s client area, row by row.
+std::vector<COLORREF> ClientPixels(HWND control, RECT& client) {
+    GetClientRect(control, &client);
+    MapWindowPoints(control, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    std::vector<COLORREF> pixels;
+    const HDC screen = GetDC(nullptr);
+    for (LONG y = client.top; y < client.bottom; ++y)
+        for (LONG x = client.left; x < client.right; ++x)
+            pixels.push_back(GetPixel(screen, x, y));
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+int Distance(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+           std::abs(GetBValue(a) - GetBValue(b));
+}
+
+// The disabled result field as the screen shows it: its background, and at its farthest from it
+// its text, in the colours the form gives it in the system's colours, readable at 4.5:1.
+void CheckDisabledFieldDrawn(const Window& window) {
+    Step("the disabled result field's colours on the screen");
+    const ControlColours colours = ColoursOf(DefinedControl(Form17Definition, "Edit4"),
+                                             ContrastRequest::None, CurrentSystemColours());
+    RECT client;
+    const std::vector<COLORREF> pixels = ClientPixels(window["Edit4"], client);
+    const COLORREF background = ToCOLORREF(colours.Background), text = ToCOLORREF(colours.Text);
+    COLORREF farthest = background;
+    for (const COLORREF pixel : pixels)
+        if (Distance(pixel, background) > Distance(farthest, background))
+            farthest = pixel;
+    Check(!pixels.empty() && pixels.front() == background,
+          "Edit4's background is " + DescribeColour(pixels.empty() ? 0 : pixels.front()) +
+              ", expected " + DescribeColour(background));
+    Check(farthest == text,
+          "Edit4's text is " + DescribeColour(farthest) + ", expected " + DescribeColour(text));
+    Check(ContrastRatio(colours.Text, colours.Background) >= ReadableContrast,
+          "Edit4's text reads at 4.5:1");
 }
 
 HWND WaitForWindow() {
@@ -919,7 +1023,7 @@ void CheckBoxTitleOfCopy(const std::wstring& path, std::u16string_view title,
         const ShownBox shown = ReadMessageBox(box);
         Check(shown.Caption == std::wstring(title.begin(), title.end()),
               what + ": the box's title is " + Narrow(shown.Caption));
-        Check(shown.Text == L"'' is not a valid floating point value.",
+        Check(shown.Text == BoxTextOf(u"", u"", u""),
               what + ": the box says \"" + Narrow(shown.Text) + "\"");
         SetForegroundWindow(box);
         Press(VK_RETURN);
@@ -1008,6 +1112,7 @@ int Run(const std::wstring& program, int dpi) {
     ClickCentre(window["Button1"]);
     ExpectText(window["Edit4"], L"1,125,000.00", "4, 1500 and 3000 calculated");
     CheckFocus(window, "Button1", "a click on Button1");
+    CheckDisabledFieldDrawn(window);
     Screenshot("window-" + std::to_string(dpi) + "dpi");
     CheckResultCopied(window, L"1,125,000.00");
     CheckFocusComesBackAfterMinimize(window, "after a calculation");

@@ -14,7 +14,10 @@
 #include <pendulix/rules/application_frame.h>
 #include <pendulix/rules/density_scaling.h>
 #include <pendulix/rules/desktop_placement.h>
+#include <pendulix/rules/form17.h>
+#include <pendulix/rules/form_colours.h>
 #include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/front_end.h>
 #include <pendulix/rules/geometry.h>
 #include <pendulix/rules/icon_directory.h>
 #include <pendulix/rules/keyboard_rules.h>
@@ -22,15 +25,19 @@
 #include <pendulix/rules/title.h>
 #include <pendulix/rules/window_layout.h>
 
+#include "accessibility.h"
 #include "application.h"
 #include "button_keys.h"
+#include "clipboard.h"
+#include "colours.h"
 #include "control_ids.h"
 #include "control_text.h"
 #include "fonts.h"
 #include "form.h"
+#include "form_binding.h"
 #include "geometry_conversion.h"
 #include "system_error.h"
 #include "tab_order.h"
+#include "text_conversion.h"
 #include "unit17.h"
-#include "wide_text.h"
 #include "window_icon.h"

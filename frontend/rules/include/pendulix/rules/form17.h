@@ -1,6 +1,8 @@
 // The main window's behaviour, written once over the form half of the front-end contract: each
-// front end's TForm17 binds it to its toolkit, and it makes itself the controls' handlers. The
-// names are the form's own, as the form file names its controls and its click handler.
+// front end's TForm17 binds it to its toolkit. It makes itself the handler of the entries'
+// changes and of the keys on the button; the button's click the form binds by name to its class's
+// Button1Click, which runs Button1Click here. The names are the form's own, as the form file names
+// its controls and its click handler.
 #pragma once
 
 #include <initializer_list>
@@ -35,7 +37,6 @@ class TForm17Behaviour {
           frontEnd_(frontEnd),
           // The result is named as its field is.
           announcement_(DefinedControl(Form17Definition, "Edit4").AccessibleName) {
-        frontEnd.OnClick(Button1, [this] { Button1Click(); });
         for (const Control& entry : {Edit1, Edit2, Edit3})
             frontEnd.OnChange(entry, [this] { EntryChanged(); });
         frontEnd.OnButtonKey(Button1, [this](ButtonKey key, KeyModifiers modifiers) {
@@ -81,7 +82,7 @@ class TForm17Behaviour {
     // Ctrl+C and Ctrl+Insert copy the result, which the user can neither focus nor select; before
     // the first result the clipboard keeps what it holds.
     bool KeyOnButton1(ButtonKey key, KeyModifiers modifiers) {
-        return PerformKeyOnButton(frontEnd_, Button1, key, modifiers, [this] {
+        return PerformKeyOnButton(frontEnd_, Form17Definition, Button1, key, modifiers, [this] {
             if (const std::u16string result = frontEnd_.ControlText(Edit4); !result.empty())
                 frontEnd_.CopyToClipboard(result);
         });

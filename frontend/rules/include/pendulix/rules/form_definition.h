@@ -40,6 +40,8 @@ struct ControlDefinition {
     // button by its caption.
     std::u16string AccessibleName;
     std::string LabelFor;  // a label's: the control it names; empty for one that names nothing
+    // A button's: the form class's handler of its click, by name ("Button1Click"); empty for none.
+    std::string OnClick;
 };
 
 enum BorderIcon : unsigned {
@@ -62,6 +64,11 @@ struct FormDefinition {
 
 // The main window's definition.
 extern const FormDefinition Form17Definition;
+
+// The indexes of `form`'s controls that the keyboard's Tab walks, in tab order. For Form17: Edit1,
+// Edit2, Edit3, Edit4, Button1 (Edit4 is a tab stop, though disabled: it is passed over while it
+// is).
+std::vector<std::size_t> TabStopsInOrder(const FormDefinition& form);
 
 // The indexes of `form`'s controls in the order of a platform that names an entry field after
 // the static text right before it, and walks the tab stops in the same order: the controls with a

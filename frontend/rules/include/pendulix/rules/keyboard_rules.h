@@ -38,6 +38,13 @@ enum class ButtonKeyAction {
 //   ActionOfKeyOnButton(Insert, {.Ctrl = true}) -> CopyResult
 ButtonKeyAction ActionOfKeyOnButton(ButtonKey key, KeyModifiers modifiers);
 
+// Whether the button takes `key` with `modifiers` for itself, rather than leave it to the
+// platform: every key ActionOfKeyOnButton gives an action of its own, or swallows. A platform
+// whose dialog keys would otherwise take such a key (Enter, the arrows) claims it from them.
+//   ButtonClaimsKey(Enter, {.Ctrl = true}) -> true     ButtonClaimsKey(Space, {}) -> false
+//   ButtonClaimsKey(C, {.Ctrl = true}) -> true         ButtonClaimsKey(C, {}) -> false
+bool ButtonClaimsKey(ButtonKey key, KeyModifiers modifiers);
+
 // The control that Tab (forward) or Shift+Tab reaches from `from` among `controls`, listed in tab
 // order, of which only those that `takesFocus` accepts (visible, enabled, a tab stop) count; wraps
 // at both ends. `from` itself when no other control takes the focus, or when it is not listed.

@@ -39,6 +39,16 @@ struct WindowLayout {
 // An entry field is as high as a line of its font and its border; its width stays.
 int SelfSizedFieldHeight(int lineHeight);
 
+// `bounds` of a control of `kind` showing `text` in `font`, as the self-sizing rules finish them
+// once the control is placed, and again whenever its font changes: a label takes its caption's
+// extent on one line from its left edge, an entry field a line of its font plus the border, and a
+// button keeps its size.
+//   SelfSizedBounds(Label, {26, 26, 101, 18}, Arial 16, u"Primeiro Valor") -> {26, 26, w, h},
+//     w x h the caption's extent as measured
+//   SelfSizedBounds(Edit, {152, 24, 121, 22}, Arial 11, u"") -> {152, 24, 121, line + 8}
+Rect SelfSizedBounds(ControlKind kind, Rect bounds, const FontDefinition& font,
+                     std::u16string_view text, const TextMeasures& measures);
+
 // The layout for a screen of `dpi` logical pixels per inch.
 //
 // At the design density the window is the design: every position, size and font is the form's

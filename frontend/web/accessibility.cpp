@@ -1,0 +1,44 @@
+#include "accessibility.h"
+
+#include <emscripten/val.h>
+
+#include <string>
+
+#include "form.h"
+#include "text_conversion.h"
+
+namespace pendulix {
+
+using emscripten::val;
+
+namespace {
+
+// The text the live region is to read out next.
+std::u16string& PendingAnnouncement() {
+    static std::u16string text;
+    return text;
+}
+
+}  // namespace
+
+void TForm::Describe(const Control& control, std::u16string_view text) {
+    val element = ElementById(control);
+    if (text.empty())
+        element.call<void>("removeAttribute", std::string("aria-description"));
+    else
+        element.call<void>("setAttribute", std::string("aria-description"), ToJsString(text));
+}
+
+void TForm::Announce(const Control& /*control*/, std::u16string_view text) {
+    // The page's polite live region speaks for the focused button.
+    ElementById(AnnouncementElementId).set("textContent", std::string());
+    PendingAnnouncement() = text;
+    if (!text.empty())
+        val::global("setTimeout")(val::module_property("WriteAnnouncement"), 50);
+}
+
+void WriteAnnouncement() {
+    ElementById(AnnouncementElementId).set("textContent", ToJsString(PendingAnnouncement()));
+}
+
+}  // namespace pendulix

@@ -1,0 +1,19 @@
+#include "colours.h"
+
+namespace pendulix {
+
+std::string CssColour(Rgb colour) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const int part : {colour.Red, colour.Green, colour.Blue}) {
+        text += digits[part >> 4];
+        text += digits[part & 15];
+    }
+    return text;
+}
+
+std::string ContrastMediaQuery(ContrastRequest request) {
+    return request == ContrastRequest::DarkerText ? "(prefers-contrast: more)" : "";
+}
+
+}  // namespace pendulix

@@ -1,0 +1,45 @@
+#include "fonts.h"
+
+#include <emscripten/val.h>
+
+#include <cmath>
+
+#include <pendulix/rules/density_scaling.h>
+#include <pendulix/utf8.h>
+
+#include "text_conversion.h"
+
+namespace pendulix {
+
+using emscripten::val;
+
+std::string CssFont(const FontDefinition& font, double pixels) {
+    std::string size = std::to_string(pixels);
+    size.erase(size.find_last_not_of('0') + 1);
+    if (size.back() == '.')
+        size.pop_back();
+    return std::string(font.Bold ? "bold " : "") + size + "px \"" + Utf16ToUtf8(font.Family) +
+           "\", \"Liberation Sans\", Arimo, sans-serif";
+}
+
+Size ScreenTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view text) const {
+    static val context = val::global("document")
+                             .call<val>("createElement", std::string("canvas"))
+                             .call<val>("getContext", std::string("2d"));
+    context.set("font", CssFont(font, font.PixelHeight));
+    const val metrics = context.call<val>("measureText", ToJsString(text));
+    return {static_cast<int>(std::lround(metrics["width"].as<double>())),
+            static_cast<int>(std::ceil(metrics["fontBoundingBoxAscent"].as<double>()) +
+                             std::ceil(metrics["fontBoundingBoxDescent"].as<double>()))};
+}
+
+double DevicePixelRatio() {
+    const double ratio = val::global("devicePixelRatio").as<double>();
+    return ratio > 0 ? ratio : 1.0;
+}
+
+int ScreenDpi() {
+    return static_cast<int>(std::lround(DesignDpi * DevicePixelRatio()));
+}
+
+}  // namespace pendulix

@@ -1,0 +1,33 @@
+// Fonts as the form definition describes them, as the page's CSS writes them and the browser
+// measures them, and the density of the screen the page is shown on.
+#pragma once
+
+#include <string>
+
+#include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/window_layout.h>
+
+namespace pendulix {
+
+// The CSS font of `font` at `pixels` CSS pixels high, with the families of Arial's metrics after
+// it for a system without Arial.
+//   CssFont({u"Arial", 16, true}, 16) -> bold 16px "Arial", "Liberation Sans", Arimo, sans-serif
+std::string CssFont(const FontDefinition& font, double pixels);
+
+// The measures the layout asks for, taken by the browser: a text's width on one line, and the
+// font's ascent and descent, each in whole pixels, as the desktop's font engines give them.
+class ScreenTextMeasures : public TextMeasures {
+  public:
+    Size TextExtent(const FontDefinition& font, std::u16string_view text) const override;
+};
+
+// The screen's device pixels per CSS pixel the page is shown at: more than one on a dense screen
+// or when zoomed in.
+double DevicePixelRatio();
+
+// The density the page is shown at, as a screen's logical pixels per inch: 96 at a zoom of 100 %,
+// and as many more as the page's device pixels per CSS pixel, rounded.
+//   at 110 %: 106     at 90 %: 86     at 175 %: 168
+int ScreenDpi();
+
+}  // namespace pendulix
