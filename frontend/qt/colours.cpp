@@ -35,6 +35,9 @@ ContrastSetting::ContrastSetting() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
+    // QtDBus finds the slot's parameter types by their names, which a type has only once it is
+    // registered.
+    qRegisterMetaType<QDBusVariant>();
     bus.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"),
                 this, SLOT(SettingChanged(QString, QString, QDBusVariant)));
     Read(QStringLiteral("ReadOne"));
