@@ -170,6 +170,9 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> QtKeyOf(window_cases::Key key,
             return {Qt::Key_C, modifiers};
         case window_cases::Key::Insert:
             return {Qt::Key_Insert, modifiers};
+        case window_cases::Key::Tab:
+            // Qt reports Shift+Tab as the back-tab key.
+            return {held.Shift ? Qt::Key_Backtab : Qt::Key_Tab, modifiers};
     }
     return {Qt::Key_unknown, modifiers};
 }
@@ -200,7 +203,7 @@ class WindowTest : public FormFixture {
     void layoutIsTheRulesLayout_data() {
         QTest::addColumn<int>("dpi");
         QTest::addColumn<int>("index");
-        for (const int dpi : {96, 120, 144})
+        for (const int dpi : window_cases::LayoutDensities)
             for (std::size_t i = 0; i < Form17Definition.Controls.size(); ++i)
                 QTest::addRow("%d dpi, %s", dpi, Form17Definition.Controls[i].Name.c_str())
                     << dpi << int(i);
@@ -221,7 +224,8 @@ class WindowTest : public FormFixture {
         if (dpi == 96) {
             QCOMPARE(control->geometry(), ToQRect(Form17Definition.Controls[index].Bounds));
         } else if (index == 0) {
-            QVERIFY2(layout.M != 14, "the rule would scale nothing");
+            // A density close to the design's may keep the measure, and scale the fonts alone.
+            QVERIFY2(layout.M != 14 || dpi < 120, "the rule would scale nothing");
             qInfo("at %d dpi the %d-px window font's \"0\" measures %d", dpi,
                   layout.Font.PixelHeight, layout.M);
         }
@@ -289,9 +293,8 @@ class WindowTest : public FormFixture {
     // never cut: every letter stays whole inside its label.
     void captionsAreNotClipped_data() {
         QTest::addColumn<int>("dpi");
-        QTest::newRow("96 dpi") << 96;
-        QTest::newRow("120 dpi") << 120;
-        QTest::newRow("144 dpi") << 144;
+        for (const int dpi : window_cases::LayoutDensities)
+            QTest::addRow("%d dpi", dpi) << dpi;
     }
     void captionsAreNotClipped() {
         QFETCH(int, dpi);
@@ -392,7 +395,8 @@ class WindowTest : public FormFixture {
         QCOMPARE(Focused(), before);
     }
 
-    // The rows the Win32 window is held to as well.
+    // The rows the Win32 window and the page are held to as well. Caps Lock changes the letter a
+    // key types, which the key hook does not read; the Command key is a browser's.
     void keysOnButton_data() {
         QTest::addColumn<int>("row");
         for (std::size_t i = 0; i < std::size(window_cases::ButtonKeyCases); ++i)
@@ -401,6 +405,8 @@ class WindowTest : public FormFixture {
     void keysOnButton() {
         QFETCH(int, row);
         const window_cases::ButtonKeyCase& c = window_cases::ButtonKeyCases[row];
+        if (c.Modifiers.Meta)
+            QSKIP("the Command key is a browser's");
         ShowForm();
         Fill("4", "1500", "3000");
         form->Button1->setFocus(Qt::TabFocusReason);
@@ -412,6 +418,8 @@ class WindowTest : public FormFixture {
         QTest::keyClick(form->Button1, key, modifiers);
         QCOMPARE(form->Edit4->text(), c.Calculates ? Result(u"4", u"1500", u"3000") : shown);
         QCOMPARE(Focused()->objectName(), QString::fromLatin1(c.FocusAfter));
+        if (const auto* field = qobject_cast<const QLineEdit*>(Focused()))
+            QCOMPARE(field->selectedText(), field->text());
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  c.CopiesResult ? shown : QStringLiteral("the user's own"));
         QVERIFY(form->isVisible());

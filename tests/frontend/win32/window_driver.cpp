@@ -468,6 +468,8 @@ void PressCase(window_cases::Key key, window_cases::Modifiers held) {
             return Press('C', modifiers);
         case window_cases::Key::Insert:
             return Press(VK_INSERT, modifiers, true);
+        case window_cases::Key::Tab:
+            return Press(VK_TAB, modifiers);
     }
 }
 
@@ -515,6 +517,9 @@ void CheckButtonKeys(const Window& window) {
     const std::wstring result(window_cases::ButtonKeyResult.begin(),
                               window_cases::ButtonKeyResult.end());
     for (const window_cases::ButtonKeyCase& c : window_cases::ButtonKeyCases) {
+        // The Command key is a browser's.
+        if (c.Modifiers.Meta)
+            continue;
         const std::string name = std::string(c.Name) + " on Button1";
         ClearResult(window);
         ClickCentre(window["Button1"]);
@@ -522,7 +527,12 @@ void CheckButtonKeys(const Window& window) {
         CheckFocus(window, "Button1", name + ", the click before it");
         ClearResult(window);
         PutOnClipboard(UsersClipboard);
+        // Caps Lock is turned on for the key and off again, as the user has it.
+        if (c.Modifiers.CapsLock)
+            Press(VK_CAPITAL);
         PressCase(c.Key, c.Modifiers);
+        if (c.Modifiers.CapsLock)
+            Press(VK_CAPITAL);
         if (c.Calculates)
             ExpectText(window["Edit4"], result, name);
         CheckFocus(window, c.FocusAfter, name);
@@ -1099,6 +1109,13 @@ int Run(const std::wstring& program, int dpi) {
     CheckFrame(window);
     CheckControlLooks(window, dpi);
     CheckChildOrder(window);
+    // Keys, boxes and the clipboard do not depend on the density: they are held at the densities
+    // Windows offers (100, 125 and 150 %), and the window is only laid out at the others.
+    if (dpi != 96 && dpi != 120 && dpi != 144) {
+        Screenshot("window-" + std::to_string(dpi) + "dpi");
+        CloseAndExpectExitCodeZero(process, window.Form, "closed");
+        return failures;
+    }
     CheckNothingToCopyYet(window);
 
     Step("typing 4, 1500 and 3000");
