@@ -55,10 +55,9 @@ test-fuzz: deps-test
 	ctest --preset fuzz
 
 # The engine, the command-line program, the window and their tests cross-built for Windows and run under
-# wine, headless; the command-line program's own tests, built natively, drive pendulix-cli.exe too.
+# wine, headless; the command-line program's own tests, built natively in the same tree, drive
+# pendulix-cli.exe too.
 windows: deps-test
-	cmake --preset default
-	cmake --build --preset default --target pendulix_cli_tests
 	cmake --preset windows
 	cmake --build --preset windows
 	ctest --preset windows
