@@ -37,7 +37,7 @@ def run(command, **options):
 
 
 class Wine:
-    """One wine prefix of the test's own; winemenubuilder is off, so that no shortcut reaches the
+    """The wine prefix the test is given; winemenubuilder is off, so that no shortcut reaches the
     desktop of the machine running the test."""
 
     def __init__(self, wine: str, wineserver: str, prefix: Path):
