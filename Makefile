@@ -55,17 +55,16 @@ test-fuzz: deps-test
 	ctest --preset fuzz
 
 # The engine, the command-line program, the window and their tests cross-built for Windows and run under
-# wine, headless; the command-line program's own tests, built natively, drive pendulix-cli.exe too.
+# wine, headless; the command-line program's own tests, built natively in the same tree, drive
+# pendulix-cli.exe too.
 windows: deps-test
-	cmake --preset default
-	cmake --build --preset default --target pendulix_cli_tests
 	cmake --preset windows
 	cmake --build --preset windows
 	ctest --preset windows
 
 # The Debian package (build/default/pendulix_<version>_<arch>.deb), the Windows download
-# (build/windows/Pendulix-<version>-win64.zip) and the page's folder as a zip
-# (build/web-build/Pendulix-<version>-web.zip).
+# (build/windows/Pendulix-<version>-win64.zip) and the page's files as a zip
+# (build/web/Pendulix-<version>-web.zip).
 package: deps-test
 	cmake --preset default
 	cmake --build --preset default --target package
@@ -88,8 +87,8 @@ fuzz: deps-test
 	PENDULIX_FUZZ_SECONDS=$(FUZZ_SECONDS) ctest --preset fuzz --verbose \
 	  --timeout $$(( $(FUZZ_SECONDS) + 300 ))
 
-# The page: the engine and the form in WebAssembly, assembled in build/web, a folder that any
-# static host serves.
+# The page: the engine and the form in WebAssembly, its files assembled at the root of the web
+# preset's tree, build/web, which a browser loads as it is.
 web:
 	@bash scripts/install-deps.sh web
 	cmake --preset web

@@ -29,7 +29,7 @@ include(GoogleTest)
 
 # Registers a GoogleTest program; extra arguments (PROPERTIES ...) go to its tests. Natively each
 # test is discovered on its own; under an emulator the program runs as one test, so that wine
-# starts once, and that test is labelled wine as well.
+# starts once, and that test is one of the wine tests (WineTests.cmake).
 function(pendulix_add_gtest target)
   if(CMAKE_CROSSCOMPILING)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PROPERTIES")
@@ -37,7 +37,7 @@ function(pendulix_add_gtest target)
     if(arg_PROPERTIES)
       set_tests_properties(${target} PROPERTIES ${arg_PROPERTIES})
     endif()
-    set_property(TEST ${target} APPEND PROPERTY LABELS wine)
+    pendulix_wine_tests(${target})
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 ${ARGN})
   endif()

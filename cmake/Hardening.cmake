@@ -2,8 +2,9 @@
 # protector, fortified C library calls, stack-clash and control-flow protection, a position-
 # independent executable and relocations made read-only before the program starts. Debian 12's
 # dpkg-buildflags knows only the first two and relro/now, so the whole set is named here, once.
-# The sanitizer and fuzz builds keep their own instrumentation instead.
-if(PENDULIX_SANITIZE OR PENDULIX_SANITIZE_THREAD OR PENDULIX_BUILD_FUZZERS OR
+# The sanitizer and fuzz builds keep their own instrumentation instead, and WebAssembly has none
+# of these.
+if(PENDULIX_SANITIZE OR PENDULIX_SANITIZE_THREAD OR PENDULIX_BUILD_FUZZERS OR EMSCRIPTEN OR
    NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   return()
 endif()

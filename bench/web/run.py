@@ -22,7 +22,7 @@ import threading
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
-sys.path.insert(0, str(ROOT / "tests" / "web"))
+sys.path.insert(0, str(ROOT / "tests" / "frontend" / "web"))
 from cdp import Browser  # noqa: E402
 
 WEB_DIR = ROOT / "build" / "web"

@@ -4,10 +4,8 @@
 'use strict';
 
 const CACHE = 'pendulix-@PROJECT_VERSION@';
-const FILES = [
-  './', 'index.html', 'page.css', 'page.js', 'Pendulix.js', 'Pendulix.wasm',
-  'manifest.webmanifest', 'mainicon.svg', 'icon-48x48.png', 'icon-128x128.png',
-];
+// The page's address, and its files as the build lists them (frontend/web/CMakeLists.txt).
+const FILES = ['./', ...'@PENDULIX_PAGE_FILES@'.split(' ')];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))

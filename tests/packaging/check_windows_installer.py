@@ -8,6 +8,7 @@ Usage: check_windows_installer.py CPACK_CONFIG WORK_DIR PREFIX WINE WINESERVER I
 
 import filecmp
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -37,7 +38,7 @@ def run(command, **options):
 
 
 class Wine:
-    """One wine prefix of the test's own; winemenubuilder is off, so that no shortcut reaches the
+    """The wine prefix the test is given; winemenubuilder is off, so that no shortcut reaches the
     desktop of the machine running the test."""
 
     def __init__(self, wine: str, wineserver: str, prefix: Path):
@@ -53,6 +54,12 @@ class Wine:
         """The registry as the prefix keeps it, written once every process of it has ended."""
         run([self.wineserver, "-w"], env=self.environment, timeout=120)
         return (self.prefix / "system.reg").read_text(errors="replace")
+
+    def registry_naming(self, *names: str) -> set[str]:
+        """The saved registry's lines that name any of NAMES, keys without their times. Other
+        tests run their programs in the same prefix, so Pendulix may be named before."""
+        return {re.sub(r"\] \d+$", "]", line) for line in self.saved_registry().splitlines()
+                if any(name in line for name in names)}
 
     def registry(self, key: str) -> dict[str, dict[str, str]]:
         """Every key below KEY, by its last name, with its values as reg prints them."""
@@ -157,11 +164,12 @@ def main():
 
     # A prefix left by an earlier run that stopped half-way is made again.
     if prefix.exists() and ((wine.drive_c / "Program Files/Movalquin").exists() or
-                            "Pendulix" in wine.saved_registry()):
+                            wine.registry_naming("Movalquin")):
         shutil.rmtree(prefix)
     if not prefix.exists():
         wine.run("wineboot", "--init")
     before = wine.files()
+    named_before = wine.registry_naming("Pendulix", "Movalquin")
 
     installed = wine.run("msiexec", "/i", str(installer), "/qn")
     check(installed.returncode == 0, f"msiexec /i gave {installed.returncode}")
@@ -217,9 +225,8 @@ def main():
     check(not entries(), "the installed-apps entry is gone")
     left = sorted(wine.files() - before - SYSTEM_FOLDERS)
     check(not left, f"left behind: {left}")
-    registry = wine.saved_registry()
-    check("Pendulix" not in registry and "Movalquin" not in registry,
-          "the registry still names Pendulix or Movalquin")
+    named = sorted(wine.registry_naming("Pendulix", "Movalquin") - named_before)
+    check(not named, f"the registry still names Pendulix or Movalquin: {named[:10]}")
 
     for failure in failures:
         print(f"FAILED: {failure}", file=sys.stderr)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs a Windows program under wine on the X server in DISPLAY (run it under xvfb-run), in the
-wine prefix in WINEPREFIX, which belongs to the window's tests alone: its wine processes are
-ended before and after, so that wine's desktop always lives on this X server.
+wine prefix in WINEPREFIX, which no other test uses meanwhile: its wine processes are ended
+before and after, so that wine's desktop always lives on this X server.
 
 The screen's density is set in the prefix before wine starts: DPI, 96 unless --dpi=DPI is given.
 Wine 10 reads it once, as its desktop starts, as Windows does at logon: a density set later
