@@ -163,12 +163,13 @@ class Page:
         "Insert": ("Insert", "Insert", 45, ""),
     }
 
-    def press(self, name, shift=False, ctrl=False, alt=False):
+    def press(self, name, shift=False, ctrl=False, alt=False, meta=False, caps_lock=False):
+        """A key with the modifiers held; with Caps Lock on, a letter is typed in capitals."""
         key, code, vk, text = self.KEYS[name]
-        modifiers = (1 if alt else 0) | (2 if ctrl else 0) | (8 if shift else 0)
-        if name == "C" and shift:
+        modifiers = (1 if alt else 0) | (2 if ctrl else 0) | (4 if meta else 0) | (8 if shift else 0)
+        if name == "C" and shift != caps_lock:
             key, text = "C", "C"
-        if ctrl or alt:
+        if ctrl or alt or meta:
             text = ""
         down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
                 "windowsVirtualKeyCode": vk, "nativeVirtualKeyCode": vk, "modifiers": modifiers}

@@ -1,17 +1,20 @@
 """The page (build/web) in Debian's headless Chromium, driven through the DevTools protocol as a
-user drives it: the keys, the boxes, the layout at three zooms, the marks of two languages, what
-screen readers are given, a reload with no server behind it, and the page opened from its folder.
+user drives it: the form drawn before the program arrives and a press made then, the look, the
+keys, the boxes, the layout at every density the front ends are held to, the marks of two
+languages and a change of language while open, the colours when more contrast is asked for, what
+screen readers are given, a reload with no server and no HTTP cache behind it, and the page opened
+from its folder. What the page is held to is read from its sources: the form's table and the
+rules from the program's module, the cases every front end is held to from their JSON, the
+failures from the conformance cases.
 
-Environment: PENDULIX_WEB_DIR (the folder), PENDULIX_FORM_TABLE (the generated form table),
-PENDULIX_WINDOW_CASES (tests/frontend/window_cases.h), PENDULIX_CONFORMANCE_DIR and
-PENDULIX_SCREENSHOT_DIR (where the screenshots are kept).
+Environment: PENDULIX_WEB_DIR (the folder), PENDULIX_WINDOW_CASES (the cases as JSON),
+PENDULIX_CONFORMANCE_DIR and PENDULIX_SCREENSHOT_DIR (where the screenshots are kept).
 """
 import functools
 import http.server
 import json
 import os
 import pathlib
-import re
 import threading
 import time
 import unittest
@@ -48,39 +51,14 @@ class Server:
         self.httpd.server_close()
 
 
-def form_table():
-    """The controls' 96-dpi rectangles as the generated table gives them."""
-    text = pathlib.Path(os.environ["PENDULIX_FORM_TABLE"]).read_text()
-    rows = re.findall(r'\{"(\w+)", ControlKind::\w+, \{(\d+), (\d+), (\d+), (\d+)\}', text)
-    assert rows, "no control in the form table"
-    return {name: [int(v) for v in values] for name, *values in rows}
-
-
-def button_key_cases():
-    """The rows of ButtonKeyCases, which both desktop windows are held to."""
-    text = pathlib.Path(os.environ["PENDULIX_WINDOW_CASES"]).read_text()
-    table = text[text.index("ButtonKeyCases[] = {"):]
-    table = table[:table.index("};")]
-    rows = re.findall(r'\{"([^"]+)", Key::(\w+), \{([^}]*)\}, (true|false), "(\w+)"(?:, (true))?\}',
-                      table)
-    assert len(rows) >= 10, rows
-    cases = []
-    for name, key, modifiers, calculates, focus_after, copies in rows:
-        held = set(re.findall(r"\.(Shift|Ctrl|Alt) = true", modifiers))
-        cases.append(dict(name=name, key=key, shift="Shift" in held, ctrl="Ctrl" in held,
-                          alt="Alt" in held, calculates=calculates == "true",
-                          focus_after=focus_after, copies=copies == "true"))
-    return cases
-
-
-def with_full_stop(message):
-    """The box's text: a full stop added where the message ends in a character above '.'."""
-    return message + "." if message and message[-1] > "." else message
+def window_cases():
+    """The cases every front end is held to: the keys on the button and the densities."""
+    return json.loads(pathlib.Path(os.environ["PENDULIX_WINDOW_CASES"]).read_text())
 
 
 def failure_cases():
     """From the conformance cases, one calculation of each failure class with the default marks
-    and entries that can be typed."""
+    and entries that can be typed, with its message; the box's text is the program's."""
     cases = {}
     path = pathlib.Path(os.environ["PENDULIX_CONFORMANCE_DIR"]) / "calc.jsonl"
     for line in path.read_text().splitlines():
@@ -91,8 +69,13 @@ def failure_cases():
                 (request.get("decimal"), request.get("grouping")) != (".", ",") or
                 not all(text.isprintable() and 0 < len(text) < 60 for text in entries)):
             continue
-        cases[expect["error"]] = (entries, with_full_stop(expect["message"]))
+        cases[expect["error"]] = (entries, expect["message"])
     return cases
+
+
+def css_rgb(hex_colour):
+    """A colour of the form's table as the browser computes it."""
+    return "rgb({}, {}, {})".format(*(int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)))
 
 
 class PageCase(unittest.TestCase):
@@ -199,7 +182,7 @@ class EnglishPage(PageCase):
                     self.assertTrue(shown.startswith("'777") and "\u2026" in shown, shown[:40])
                     self.assertTrue(shown.endswith("x' is not a valid floating point value."))
                 else:
-                    self.assertEqual(shown, message)
+                    self.assertEqual(shown, self.js(f"pendulixModule.BoxTextOf({json.dumps(message)})"))
                 self.assertEqual(self.js("document.getElementById('ErrorTitle').textContent"),
                                  "Pendulix")
                 self.assertEqual(self.focused(), "ErrorOk")
@@ -230,13 +213,21 @@ class EnglishPage(PageCase):
             return rects;
         })()""")
 
+    def table(self):
+        """The form's table as the program has it."""
+        return self.js("pendulixModule.FormTable()")
+
     def test_the_layout_is_the_form_table_scaled_as_the_zoom_asks(self):
-        table = form_table()
+        table = {c["name"]: [c["left"], c["top"], c["width"], c["height"]]
+                 for c in self.table()["controls"]}
         try:
-            for ratio, dpi in ((1, 96), (1.25, 120), (1.5, 144)):
+            for dpi in window_cases()["layoutDensities"]:
+                # The zoom, in whole percent, whose density the page rounds to `dpi`.
+                ratio = round(dpi / 96, 2)
                 with self.subTest(zoom=ratio):
                     self.zoom(ratio)
-                    self.page.wait_for(f"devicePixelRatio === {ratio}", timeout=5)
+                    # The browser holds the ratio in single precision.
+                    self.page.wait_for(f"Math.abs(devicePixelRatio - {ratio}) < 1e-6", timeout=5)
                     layout = self.js(f"pendulixModule.WindowLayoutAt({dpi})")
                     expected = {c["name"]: [c["left"], c["top"], c["width"], c["height"]]
                                 for c in layout["controls"]}
@@ -246,28 +237,64 @@ class EnglishPage(PageCase):
                     while (rects := self.rectangles()) != expected and time.monotonic() < deadline:
                         time.sleep(0.05)
                     self.assertEqual(rects, expected)
+                    # Each font at its pixel height in device pixels.
+                    sizes = self.js("""Object.fromEntries([...document.querySelectorAll(
+                        '.client > .control')].map((e) => [e.id,
+                        parseFloat(getComputedStyle(e).fontSize) * devicePixelRatio]))""")
+                    for control in layout["controls"]:
+                        self.assertAlmostEqual(sizes[control["name"]],
+                                               float(control["font"].split("px")[0].split()[-1]),
+                                               delta=0.01, msg=control["name"])
                     if dpi == 96:
                         self.assertEqual({k: v for k, v in rects.items() if k}, table)
                         self.assertEqual(rects[""], [584, 214])
                     else:
-                        # The fields and the button scale by m / 14 from the table, edge by edge.
-                        m = layout["m"]
-                        scale = lambda v: int(v * m / 14 + 0.5)  # halves away from zero
-                        left, top, width, height = table["Button1"]
-                        self.assertEqual(rects["Button1"],
-                                         [scale(left), scale(top), scale(left + width) -
-                                          scale(left), scale(top + height) - scale(top)])
-                        self.assertEqual(rects[""], [scale(584), scale(214)])
                         self.page.screenshot(str(SCREENSHOTS / f"zoom-{dpi}dpi.png"))
         finally:
             self.zoom(1)
             self.page.wait_for("devicePixelRatio === 1", timeout=5)
 
+    def computed(self, name, *properties):
+        return self.js(f"""(() => {{
+            const style = getComputedStyle(document.getElementById({json.dumps(name)}));
+            return {json.dumps(properties)}.map((p) => style.getPropertyValue(p));
+        }})()""")
+
+    def test_the_look_is_the_form_tables(self):
+        """Each control's colours, font and weight as the form's table and the rules give them,
+        the result field's greyed look among them, and the caption with the window's icon."""
+        table = self.table()
+        layout = {c["name"]: c for c in self.js("pendulixModule.WindowLayoutAt(96)")["controls"]}
+        self.assertEqual(self.js("document.querySelector('.caption').textContent"), table["caption"])
+        self.assertEqual(self.js("document.querySelector('h1').textContent"), table["caption"])
+        self.assertEqual(self.js("(() => { const i = document.querySelector('.caption img');"
+                                 " return [i.naturalWidth, i.src.split(',')[0]]; })()"),
+                         [16, "data:image/x-icon;base64"])
+        self.assertEqual(self.computed("Form17", "background-color"),
+                         [css_rgb(table["windowColour"])])
+        for control in table["controls"]:
+            with self.subTest(control=control["name"]):
+                colour, background, family, size, weight = self.computed(
+                    control["name"], "color", "background-color", "font-family", "font-size",
+                    "font-weight")
+                self.assertEqual(colour, css_rgb(control["colours"]["text"]))
+                if control["kind"] == "edit":
+                    self.assertEqual(background, css_rgb(control["colours"]["background"]))
+                font = layout[control["name"]]["font"]
+                self.assertEqual(weight, "700" if font.startswith("bold") else "400")
+                self.assertEqual(size, font.split("px")[0].split()[-1] + "px")
+                self.assertTrue(family.startswith('Arial'), family)
+                self.assertEqual(self.js(f"document.getElementById({json.dumps(control['name'])})"
+                                         ".disabled ?? false"),
+                                 control["kind"] != "label" and not control["enabled"])
+
     def clipboard(self):
         return self.js("navigator.clipboard.readText()")
 
     def test_keys_on_the_button_follow_the_window_rules(self):
-        for case in button_key_cases():
+        """The rows every front end is held to, and what each leaves behind: the focus, a field
+        the focus lands on wholly selected, and the clipboard."""
+        for case in window_cases()["buttonKeys"]:
             with self.subTest(key=case["name"]):
                 self.enter_values("4", "1500", "3000")
                 self.js("document.getElementById('Edit4').value = ''")
@@ -276,17 +303,38 @@ class EnglishPage(PageCase):
                 self.js("navigator.clipboard.writeText('as it was')")
                 self.focus("Button1")
                 self.page.press(case["key"], shift=case["shift"], ctrl=case["ctrl"],
-                                alt=case["alt"])
+                                alt=case["alt"], meta=case["meta"], caps_lock=case["capsLock"])
                 time.sleep(0.05)
                 self.assertEqual(self.value("Edit4") == RESULT,
                                  case["calculates"] or case["copies"])
-                self.assertEqual(self.focused(), case["focus_after"])
+                self.assertEqual(self.focused(), case["focusAfter"])
+                if self.js("document.activeElement.tagName") == "INPUT":
+                    self.assertEqual(self.js("(() => { const f = document.activeElement;"
+                                             " return [f.selectionStart, f.selectionEnd]; })()"),
+                                     [0, len(self.value(self.focused()))])
                 self.assertEqual(self.clipboard(), RESULT if case["copies"] else "as it was")
         # Before the first result there is nothing to copy.
         self.js("document.getElementById('Edit4').value = ''")
         self.focus("Button1")
         self.page.press("C", ctrl=True)
         self.assertEqual(self.clipboard(), "as it was")
+
+    def test_a_new_language_brings_its_marks_at_once(self):
+        """The browser's language changed while the page is open, as its settings change it: the
+        next calculation has the new marks, and back again."""
+        try:
+            for language, result in (("pt-BR", "1.125.000,00"), ("en-US", RESULT)):
+                with self.subTest(language=language):
+                    self.page.send("Emulation.setUserAgentOverride",
+                                   {"userAgent": self.js("navigator.userAgent"),
+                                    "acceptLanguage": language})
+                    self.js("dispatchEvent(new Event('languagechange'))")
+                    self.calculate()
+                    self.assertEqual(self.value("Edit4"), result)
+        finally:
+            self.page.send("Emulation.setUserAgentOverride",
+                           {"userAgent": self.js("navigator.userAgent"), "acceptLanguage": "en-US"})
+            self.js("dispatchEvent(new Event('languagechange'))")
 
     def test_screen_readers_read_each_field_by_its_label_and_hear_each_result(self):
         self.js("""window.heard = [];
