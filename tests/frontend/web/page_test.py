@@ -431,6 +431,9 @@ class OfflinePage(PageCase):
                            "navigator.serviceWorker.controller !== null", timeout=20)
         self.page.wait_for("caches.keys().then((k) => k.length === 1)", timeout=10)
         self.server.stop()
+        # With the browser's own HTTP cache out of play, only the service worker can answer.
+        self.page.send("Network.enable")
+        self.page.send("Network.setCacheDisabled", {"cacheDisabled": True})
         self.page.navigate(self.server.url)
         self.assertIsNotNone(self.js("navigator.serviceWorker.controller"))
         self.calculate()
@@ -439,6 +442,92 @@ class OfflinePage(PageCase):
     @classmethod
     def tearDownClass(cls):
         cls.browser.close()
+
+
+class EarlyPage(PageCase):
+    """The page while its module is on its way: held back until the test lets it through."""
+    held = []
+
+    @classmethod
+    def start_url(cls):
+        cls.page.send("Fetch.enable", {"patterns": [{"urlPattern": "*Pendulix.js*"},
+                                                    {"urlPattern": "*Pendulix.wasm*"}]})
+        return cls.server.url
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server()
+        cls.browser = Browser(language=cls.language)
+        cls.page = cls.browser.new_page()
+        cls.page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        cls.zoom(1)
+        url = cls.start_url()
+        cls.page.send("Page.navigate", {"url": url})
+        cls.page.wait_for("document.getElementById('Button1') !== null")
+
+    def release_module(self):
+        """Lets every request of the module held so far, and any that follows, through."""
+        self.page.send("Fetch.disable")
+        for event in list(self.browser.events):
+            if event.get("method") == "Fetch.requestPaused":
+                try:
+                    self.page.send("Fetch.continueRequest",
+                                   {"requestId": event["params"]["requestId"]})
+                except Exception:
+                    pass
+
+    def test_the_form_is_drawn_and_takes_a_press_before_the_module_arrives(self):
+        self.page.wait_for("true")
+        self.assertIsNone(self.js("document.documentElement.dataset.ready ?? null"))
+        # Drawn at the table's places, each field named by its label, taking typing.
+        table = module_answer("m.FormTable()")
+        rects = self.js("""(() => {
+            const client = document.querySelector('.client').getBoundingClientRect();
+            return Object.fromEntries([...document.querySelectorAll('.client > .control')].map(
+                (e) => { const r = e.getBoundingClientRect();
+                         return [e.id, [r.left - client.left, r.top - client.top, r.width,
+                                        r.height].map(Math.round)]; }));
+        })()""")
+        self.assertEqual(rects, {c["name"]: [c["left"], c["top"], c["width"], c["height"]]
+                                 for c in table["controls"]})
+        self.page.send("Accessibility.enable")
+        names = {node.get("name", {}).get("value") for node in
+                 self.page.send("Accessibility.getFullAXTree")["nodes"]
+                 if node.get("role", {}).get("value") == "textbox"}
+        # The browser reads a name with its blanks run together.
+        self.assertEqual(names, {" ".join(c["accessibleName"].split()) for c in table["controls"]
+                                 if c["kind"] == "edit"})
+        self.page.screenshot(str(SCREENSHOTS / "before-the-module.png"))
+        self.enter_values("4", "1500", "3000")
+        self.focus("Button1")
+        self.page.press("Enter")
+        self.page.press("Space")  # pressed twice: answered once all the same
+        self.assertEqual(self.value("Edit4"), "")
+        self.js("""window.heard = [];
+            new MutationObserver(() => heard.push(document.getElementById('Announcement')
+                                                  .textContent))
+                .observe(document.getElementById('Announcement'),
+                         {childList: true, characterData: true, subtree: true});""")
+        self.release_module()
+        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
+        self.page.wait_for("heard.includes('X = " + RESULT + "')", timeout=5)
+        time.sleep(0.3)
+        self.assertEqual(self.value("Edit4"), RESULT)
+        self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")],
+                         ["4", "1500", "3000"], "what was typed is kept")
+        self.assertEqual(self.js("heard.filter((t) => t !== '').length"), 1, "answered once")
+
+
+def module_answer(expression):
+    """What the program's module, run by node, gives for `expression` of its exports `m`."""
+    import subprocess
+    module = pathlib.Path(WEB_DIR, "Pendulix.js")
+    script = (f"require({json.dumps(str(module))})({{wasmBinary: require('fs').readFileSync("
+              f"{json.dumps(str(module.with_suffix('.wasm')))})}})"
+              f".then((m) => console.log(JSON.stringify({expression})));")
+    done = subprocess.run([os.environ.get("PENDULIX_NODE", "node"), "-e", script],
+                          capture_output=True, text=True, timeout=60, check=True)
+    return json.loads(done.stdout)
 
 
 if __name__ == "__main__":
