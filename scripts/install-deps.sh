@@ -38,6 +38,9 @@ test_packages=(
   # Debian's chromium, its Brazilian Portuguese included
   emscripten node-acorn nodejs chromium chromium-l10n
 )
+# the page's accessibility checker, axe-core, comes from the npm registry: npm, where the machine's
+# node has none of its own
+command -v npm >/dev/null || test_packages+=(npm)
 
 # building the page alone (make web, make run-web); the web preset configures its tests' GoogleTest
 # from Debian's sources too

@@ -444,6 +444,57 @@ class OfflinePage(PageCase):
         cls.browser.close()
 
 
+class ContrastPage(PageCase):
+    """The page when the user asks for more contrast, as a browser tells it (prefers-contrast), and
+    with the system's forced colours."""
+
+    def colours(self, name):
+        return self.js(f"getComputedStyle(document.getElementById({json.dumps(name)})).color")
+
+    def violations(self):
+        """What axe-core finds, rule by rule, with the elements it names."""
+        axe = pathlib.Path(os.environ.get("PENDULIX_AXE", ""))
+        if not axe.is_file():
+            self.skipTest(f"axe-core is not installed ({axe}): the build installs it with npm")
+        if not self.js("typeof axe !== 'undefined'"):
+            self.js(axe.read_text() + ";0")
+        return {v["id"]: sorted(n["target"][0] for n in v["nodes"]) for v in
+                self.js("axe.run(document).then((r) => r.violations)")}
+
+    def emulate(self, feature=None, value=None):
+        self.page.send("Emulation.setEmulatedMedia",
+                       {"features": [{"name": feature, "value": value}] if feature else []})
+
+    def test_more_contrast_darkens_the_forms_colours_to_read(self):
+        table = module_answer("m.FormTable()")
+        labels = [c for c in table["controls"] if c["kind"] == "label"]
+        try:
+            # The form's own look: its red, below 4.5:1, is the one finding accepted.
+            self.emulate()
+            for label in labels:
+                self.assertEqual(self.colours(label["name"]), css_rgb(label["colours"]["text"]))
+            found = self.violations()
+            self.assertEqual(set(found), {"color-contrast"}, found)
+            self.assertTrue(set(found["color-contrast"]) <= {"#" + c["name"] for c in labels})
+            # More contrast asked for: the colours darkened to read, and nothing found.
+            self.emulate("prefers-contrast", "more")
+            for label in labels:
+                self.assertEqual(self.colours(label["name"]),
+                                 css_rgb(label["darkerColours"]["text"]))
+            self.assertEqual(self.violations(), {})
+            self.page.screenshot(str(SCREENSHOTS / "more-contrast.png"))
+            # Forced colours: the system's, which nothing of the page overrides.
+            self.emulate("forced-colors", "active")
+            system = self.js("""(() => { const probe = document.createElement('span');
+                probe.style.color = 'CanvasText'; document.body.append(probe);
+                const colour = getComputedStyle(probe).color; probe.remove(); return colour;
+            })()""")
+            for label in labels:
+                self.assertEqual(self.colours(label["name"]), system)
+        finally:
+            self.emulate()
+
+
 class EarlyPage(PageCase):
     """The page while its module is on its way: held back until the test lets it through."""
     held = []
