@@ -5,9 +5,11 @@ plain page that calculates with JavaScript's Number (bench/web/floor.html).
 For each page, RUNS first visits, each in a browser context of its own (nothing cached):
   - the bytes transferred, as the browser counted them, and what the same files weigh gzipped
     (what a host that compresses sends; the goal is under 250 KB);
-  - the time from the navigation's start to a usable form (the page ready, the program's module
-    loaded, and the form's first frame drawn) and to the first result (4, 1500 and 3000 entered
-    and the button clicked as soon as the form is usable).
+  - the time from the navigation's start to the first paint of content (the browser's
+    first-contentful-paint), to a field that takes typing (Edit1 there, enabled, in a drawn
+    frame), to a usable form (the page ready, the program's module loaded, and the form's first
+    frame drawn) and to the first result (4, 1500 and 3000 entered and the button clicked as soon
+    as the form is usable).
 Medians are printed. Run `make web` first.   Usage: bench/web/run.py [RUNS]
 """
 import functools
@@ -30,6 +32,11 @@ WEB_DIR = ROOT / "build" / "web"
 # Once the page says it is ready, waits for the form's first frame on the screen (usable), then
 # enters the values, clicks and notes when the result shows; the same for both pages.
 PROBE = """
+(function watchTypable() {
+  const field = document.getElementById('Edit1');
+  if (field && !field.disabled) requestAnimationFrame(() => performance.mark('typable'));
+  else requestAnimationFrame(watchTypable);
+})();
 new MutationObserver((changes, observer) => {
   if (document.documentElement.dataset.ready !== 'true') return;
   observer.disconnect();
@@ -78,7 +85,8 @@ def first_visit(browser, url):
     marks = None
     while time.monotonic() < deadline:
         result = browser.send("Runtime.evaluate", {
-            "expression": "['usable', 'first-result'].map((name) =>"
+            "expression": "['first-contentful-paint', 'typable', 'usable', 'first-result']"
+                          ".map((name) =>"
                           " (performance.getEntriesByName(name)[0] || {}).startTime)",
             "returnByValue": True}, session)["result"].get("value")
         if result and all(v is not None for v in result):
@@ -93,7 +101,7 @@ def first_visit(browser, url):
                       if event.get("method") == "Network.loadingFinished" and
                       event.get("sessionId") == session)
     browser.send("Target.disposeBrowserContext", {"browserContextId": context})
-    return transferred, marks[0], marks[1]
+    return (transferred, *marks)
 
 
 def gzipped_size(directory, names):
@@ -122,12 +130,17 @@ def main():
         shutil.rmtree(floor_dir, ignore_errors=True)
 
     print(f"first visits, medians of {runs} runs in headless Chromium")
-    print(f"{'page':<16}{'transferred':>14}{'usable form':>14}{'first result':>14}")
+    columns = ("transferred", "first paint", "typing", "usable form", "first result")
+    print(f"{'page':<16}" + "".join(f"{column:>14}" for column in columns))
+    medians = {}
     for name, rows in results.items():
-        transferred = statistics.median(r[0] for r in rows)
-        ready = statistics.median(r[1] for r in rows)
-        result = statistics.median(r[2] for r in rows)
-        print(f"{name:<16}{transferred / 1000:>11.1f} kB{ready:>11.1f} ms{result:>11.1f} ms")
+        medians[name] = [statistics.median(r[i] for r in rows) for i in range(len(columns))]
+        transferred, *times = medians[name]
+        print(f"{name:<16}{transferred / 1000:>11.1f} kB" +
+              "".join(f"{t:>11.1f} ms" for t in times))
+    page, floor = medians["Pendulix"], medians["floor (Number)"]
+    print(f"Pendulix against the floor: first paint {page[1] / floor[1]:.2f}x (goal: 1.1x at "
+          f"most), first result {page[4] / floor[4]:.2f}x (goal: 1.5x at most)")
     size = gzipped_size(WEB_DIR, first_visit_files)
     print(f"Pendulix's first visit gzipped (level 9): {size / 1000:.1f} kB "
           f"(goal: under 250 kB); the service worker then fetches the rest once")
