@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Lighthouse's mobile audit of the page beside the plain page that calculates with Number
+# (floor.html), in one run, in Debian's Chromium: the four category scores, and the metrics the
+# page is held to (performance 95 or more, total blocking time under 200 ms).
+#
+#     bench/web/lighthouse.sh        (after make web)
+#
+# Lighthouse 12.2.3, which runs on the node of Debian 12 and of Debian 13, is installed with npm
+# into build/lighthouse the first time; its reports are left there as JSON.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+web=$root/build/web
+out=$root/build/lighthouse
+[[ -f $web/index.html && -f $web/Pendulix.wasm ]] || { echo "no page in build/web: run make web first" >&2; exit 1; }
+chromium=$(command -v chromium || true)
+[[ -n $chromium ]] || { echo "chromium is not installed (apt-get install chromium)" >&2; exit 1; }
+mkdir -p "$out"
+if [[ ! -x $out/node_modules/.bin/lighthouse ]]; then
+  npm install --no-save --no-audit --no-fund --no-package-lock --prefix "$out" lighthouse@12.2.3 >&2
+fi
+
+floor=$(mktemp -d)
+trap 'kill $page_server $floor_server 2>/dev/null; rm -rf "$floor"' EXIT
+cp "$root/bench/web/floor.html" "$floor/index.html"
+python3 -m http.server --bind 127.0.0.1 8771 --directory "$web" >/dev/null 2>&1 &
+page_server=$!
+python3 -m http.server --bind 127.0.0.1 8772 --directory "$floor" >/dev/null 2>&1 &
+floor_server=$!
+sleep 1
+
+for page in "Pendulix=http://localhost:8771/" "floor=http://localhost:8772/"; do
+  name=${page%%=*}
+  url=${page#*=}
+  CHROME_PATH=$chromium "$out/node_modules/.bin/lighthouse" "$url" --quiet \
+    --chrome-flags="--headless=new --no-sandbox --disable-gpu --no-first-run --disable-background-networking --disable-component-update" \
+    --output=json --output-path="$out/$name.json" >/dev/null
+  node -e '
+    const r = require(process.argv[1]);
+    const score = (c) => Math.round(r.categories[c].score * 100);
+    const ms = (a) => Math.round(r.audits[a].numericValue);
+    console.log(`${process.argv[2]}: performance ${score("performance")}, accessibility ` +
+      `${score("accessibility")}, best practices ${score("best-practices")}, SEO ${score("seo")}; ` +
+      `total blocking time ${ms("total-blocking-time")} ms, largest contentful paint ` +
+      `${ms("largest-contentful-paint")} ms, first contentful paint ` +
+      `${ms("first-contentful-paint")} ms, max potential first input delay ` +
+      `${ms("max-potential-fid")} ms, JavaScript execution ${ms("bootup-time")} ms, main-thread ` +
+      `work ${ms("mainthread-work-breakdown")} ms`);
+  ' "$out/$name.json" "$name"
+done
