@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pendulix/rules/application_frame.h>
@@ -94,6 +95,11 @@ TPlainForm::TPlainForm(TTestApplication* owner)
     : Owner(owner), OnTaskBarWhenBuilt(owner->MainFormOnTaskBar) {}
 
 constexpr unsigned StopBox = MessageBoxOk | MessageBoxIconStop;
+
+// The standard library's own what() texts are ASCII, one code unit a character.
+std::u16string AsciiText(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 TEST(StartUp, BuildsTheMainFormRunsTheLoopAndReturnsZero) {
     TTestApplication application;
@@ -190,6 +196,26 @@ TEST(HandleException, EachKindOfFailureGoesWhereItBelongs) {
          [] { throw std::runtime_error("caf\xE9"); },
          {{u"caf\uFFFD", u"Pendulix", StopBox}}},
         {"an object without a text", [] { throw 42; }, {{u"", u"Pendulix", StopBox}}},
+        // Each kind of the standard library's exceptions a handler can let out; the library's own
+        // texts are read from the objects, since they differ from one library to another.
+        {"a logic error",
+         [] { throw std::logic_error("precondition broken"); },
+         {{u"precondition broken", u"Pendulix", StopBox}}},
+        {"an invalid argument",
+         [] { throw std::invalid_argument("stod"); },
+         {{u"stod", u"Pendulix", StopBox}}},
+        {"a range error",
+         [] { throw std::range_error("result out of range"); },
+         {{u"result out of range", u"Pendulix", StopBox}}},
+        {"an index out of range",
+         [] { throw std::out_of_range("vector::at"); },
+         {{u"vector::at", u"Pendulix", StopBox}}},
+        {"an allocation failure",
+         [] { throw std::bad_alloc(); },
+         {{AsciiText(std::bad_alloc().what()), u"Pendulix", StopBox}}},
+        {"a plain std::exception",
+         [] { throw std::exception(); },
+         {{AsciiText(std::exception().what()), u"Pendulix", StopBox}}},
     };
     for (const auto& c : cases) {
         TTestApplication application;
