@@ -41,8 +41,9 @@ CONTROL_PROPERTIES = {"geometry": "rect", "font": "font", "fontPixelHeight": "nu
                       "accessibleName": "string"}
 KIND_PROPERTIES = {"Label": CONTROL_PROPERTIES | {"buddy": "cstring"}, "Edit": CONTROL_PROPERTIES,
                    "Button": CONTROL_PROPERTIES}
-# Read by Qt alone, each with the value that makes Qt's control do what the Win32 one does without
-# it: captions shown as typed, fields without a length limit of their own, no default button.
+# Read by Qt's form editor alone, each with the value that makes its preview behave as every
+# window's control does (the Qt window sets the same when it makes its controls): captions shown
+# as typed, fields without a length limit of their own, no default button.
 QT_ONLY_PROPERTIES = {
     "Label": {"textFormat": "Qt::PlainText"},
     "Edit": {"maxLength": "2147483647"},
@@ -224,7 +225,7 @@ def check_properties(where: str, props: dict[str, ET.Element], known: dict[str, 
                    "form's table")
         if value_text(prop) != qt_only[prop_name]:
             refuse(f"{where}: {prop_name} must be {qt_only[prop_name]}, not {value_text(prop)}, "
-                   "or the Win32 window would differ from the Qt window")
+                   "as every window has it")
 
 
 def properties(where: str, widget: ET.Element, allowed_parts: set[str]) -> dict[str, ET.Element]:
