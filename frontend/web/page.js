@@ -29,8 +29,13 @@ function loadModule() {
 
 (async () => {
   const moduleUrl = await loadModule();
-  // The module's path is the program's name, which its title comes from.
-  const pendulix = await Pendulix({thisProgram: decodeURIComponent(moduleUrl.pathname)});
+  // The module's path is the program's name, which its title comes from. The module is made
+  // ready in one task and the program run in the next, so that neither keeps the page from
+  // answering for long.
+  const pendulix = await Pendulix({thisProgram: decodeURIComponent(moduleUrl.pathname),
+                                   noInitialRun: true});
+  await new Promise((resolve) => setTimeout(resolve));
+  pendulix.callMain([]);
   const pass = (event) => pendulix.DispatchEvent(event);
   const form = document.getElementById('Form17');
   form.removeEventListener('click', keepEarlyPress);
