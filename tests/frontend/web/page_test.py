@@ -253,6 +253,11 @@ class EnglishPage(PageCase):
         finally:
             self.zoom(1)
             self.page.wait_for("devicePixelRatio === 1", timeout=5)
+            # Back at the design's density, laid out as the design, for the tests that follow.
+            deadline = time.monotonic() + 5
+            while ({k: v for k, v in self.rectangles().items() if k} != table and
+                   time.monotonic() < deadline):
+                time.sleep(0.05)
 
     def computed(self, name, *properties):
         return self.js(f"""(() => {{
