@@ -7,6 +7,7 @@
 #include <pendulix/rules/density_scaling.h>
 #include <pendulix/utf8.h>
 
+#include "geometry_conversion.h"
 #include "text_conversion.h"
 
 namespace pendulix {
@@ -14,12 +15,8 @@ namespace pendulix {
 using emscripten::val;
 
 std::string CssFont(const FontDefinition& font, double pixels) {
-    std::string size = std::to_string(pixels);
-    size.erase(size.find_last_not_of('0') + 1);
-    if (size.back() == '.')
-        size.pop_back();
-    return std::string(font.Bold ? "bold " : "") + size + "px \"" + Utf16ToUtf8(font.Family) +
-           "\", \"Liberation Sans\", Arimo, sans-serif";
+    return std::string(font.Bold ? "bold " : "") + CssPixels(pixels) + " \"" +
+           Utf16ToUtf8(font.Family) + "\", \"Liberation Sans\", Arimo, sans-serif";
 }
 
 Size ScreenTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view text) const {

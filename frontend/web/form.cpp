@@ -18,19 +18,6 @@ using emscripten::val;
 
 namespace {
 
-// The element a control of each kind is on the page.
-const char* TagOf(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Label:
-            return "LABEL";
-        case ControlKind::Edit:
-            return "INPUT";
-        case ControlKind::Button:
-            return "BUTTON";
-    }
-    return "";
-}
-
 std::u16string Wide(std::string_view text) {
     return {text.begin(), text.end()};
 }
@@ -71,7 +58,7 @@ TForm::Control TForm::CreateControl(const NewControl& made, const Control& label
     if (control.empty())
         throw Exception(MissingControlMessage(made.Name));
     const val element = ElementById(control);
-    if (element["tagName"].as<std::string>() != TagOf(made.Kind))
+    if (element["localName"].as<std::string>() != ElementTagOf(made.Kind))
         throw Differs(made.Name, "it is another kind of control");
     // A field's text is the user's: what was typed before the program arrived stays.
     if (made.Kind != ControlKind::Edit && FromJsString(element["textContent"]) != made.Text)

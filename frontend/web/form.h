@@ -27,6 +27,19 @@ inline constexpr const char* BoxElementId = "ErrorBox";
 // The page's element of id `id`; null when there is none.
 emscripten::val ElementById(const std::string& id);
 
+// The element a control of `kind` is on the page, as its markup names it.
+inline const char* ElementTagOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::Edit:
+            return "input";
+        case ControlKind::Button:
+            return "button";
+    }
+    return "div";
+}
+
 class TForm {
   public:
     // A control is its element's id, which is the form's name for it; the empty id is the null

@@ -7,7 +7,7 @@
 namespace pendulix {
 
 //   CssPixels(30, 1.25) -> "24px"     CssPixels(7, 2) -> "3.5px"
-inline std::string CssPixels(int pixels, double ratio = 1.0) {
+inline std::string CssPixels(double pixels, double ratio = 1.0) {
     std::string text = std::to_string(pixels / ratio);
     // std::to_string writes six decimals: the zeros that end them say nothing.
     text.erase(text.find_last_not_of('0') + 1);

@@ -7,6 +7,7 @@
 
 #include "colours.h"
 #include "fonts.h"
+#include "form.h"
 #include "geometry_conversion.h"
 #include "window_icon.h"
 
@@ -42,18 +43,6 @@ std::string Escaped(std::u16string_view text) {
     return Escaped(Utf16ToUtf8(text));
 }
 
-const char* TagOf(ControlKind kind) {
-    switch (kind) {
-        case ControlKind::Label:
-            return "label";
-        case ControlKind::Edit:
-            return "input";
-        case ControlKind::Button:
-            return "button";
-    }
-    return "div";
-}
-
 const std::string_view FrameMark = "<!-- the form -->";
 const std::string_view StyleMark = "<!-- the form's colours -->";
 
@@ -70,7 +59,7 @@ TPageMarkup::Control TPageMarkup::ControlNamed(std::string_view name) const {
 // as the page appears.
 TPageMarkup::Control TPageMarkup::CreateControl(const NewControl& made, const Control& label) {
     const std::string id(made.Name);
-    Element element{TagOf(made.Kind), {{"id", id}, {"class", "control"}}, {}, {}};
+    Element element{ElementTagOf(made.Kind), {{"id", id}, {"class", "control"}}, {}, {}};
     switch (made.Kind) {
         case ControlKind::Label:
             element.Text = made.Text;

@@ -94,7 +94,10 @@ class PageCase(unittest.TestCase):
         cls.zoom(1)
         if cls.before_load:
             cls.page.send("Page.addScriptToEvaluateOnNewDocument", {"source": cls.before_load})
-        cls.page.navigate(cls.start_url())
+        cls.page.navigate(cls.start_url(), ready=cls.ready)
+
+    # What shows the page has started: its module has taken the form over.
+    ready = "document.documentElement.dataset.ready === 'true'"
 
     @classmethod
     def start_url(cls):
@@ -502,24 +505,13 @@ class ContrastPage(PageCase):
 
 class EarlyPage(PageCase):
     """The page while its module is on its way: held back until the test lets it through."""
-    held = []
+    ready = "document.getElementById('Button1') !== null"
 
     @classmethod
     def start_url(cls):
         cls.page.send("Fetch.enable", {"patterns": [{"urlPattern": "*Pendulix.js*"},
                                                     {"urlPattern": "*Pendulix.wasm*"}]})
         return cls.server.url
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server()
-        cls.browser = Browser(language=cls.language)
-        cls.page = cls.browser.new_page()
-        cls.page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
-        cls.zoom(1)
-        url = cls.start_url()
-        cls.page.send("Page.navigate", {"url": url})
-        cls.page.wait_for("document.getElementById('Button1') !== null")
 
     def release_module(self):
         """Lets every request of the module held so far, and any that follows, through."""
