@@ -28,11 +28,15 @@ python3 -m http.server --bind 127.0.0.1 8772 --directory "$floor" >/dev/null 2>&
 floor_server=$!
 sleep 1
 
+# Chromium will not start as root with its sandbox; anyone else keeps it.
+sandbox=""
+[[ $(id -u) -ne 0 ]] || sandbox="--no-sandbox"
+
 for page in "Pendulix=http://localhost:8771/" "floor=http://localhost:8772/"; do
   name=${page%%=*}
   url=${page#*=}
   CHROME_PATH=$chromium "$out/node_modules/.bin/lighthouse" "$url" --quiet \
-    --chrome-flags="--headless=new --no-sandbox --disable-gpu --no-first-run --disable-background-networking --disable-component-update" \
+    --chrome-flags="--headless=new $sandbox --disable-gpu --no-first-run --disable-background-networking --disable-component-update" \
     --output=json --output-path="$out/$name.json" >/dev/null
   node -e '
     const r = require(process.argv[1]);

@@ -1,7 +1,8 @@
 """A small client of Chromium's DevTools protocol over --remote-debugging-pipe: the browser is
 driven as the protocol's documentation describes, with no driver of its own to install.
 
-Debian's chromium runs headless; it takes its language from LANGUAGE.
+Debian's chromium (the one on PATH, or the one PENDULIX_CHROMIUM names) runs headless; it takes
+its language from LANGUAGE.
 """
 import json
 import os
@@ -17,16 +18,19 @@ class BrowserError(RuntimeError):
 
 class Browser:
     def __init__(self, language="en-US", timeout=60):
+        executable = os.environ.get("PENDULIX_CHROMIUM") or shutil.which("chromium")
+        if not executable:
+            raise BrowserError("no chromium on PATH (PENDULIX_CHROMIUM names another browser)")
         self.timeout = timeout
         self.profile = tempfile.mkdtemp(prefix="pendulix-chromium-")
         to_browser_read, self._to_browser = os.pipe()
         self._from_browser, from_browser_write = os.pipe()
         env = dict(os.environ, LANGUAGE=language.replace("-", "_"), LANG="C.UTF-8")
         env.pop("LC_ALL", None)
-        executable = shutil.which("chromium") or "/usr/bin/chromium"
         self.process = subprocess.Popen(
             [executable, "--headless=new", "--remote-debugging-pipe", "--no-first-run",
-             "--no-default-browser-check", "--disable-gpu", "--no-sandbox",
+             "--no-default-browser-check", "--disable-gpu",
+             *(["--no-sandbox"] if os.geteuid() == 0 else []),  # it refuses to start as root
              "--disable-dev-shm-usage", "--disable-extensions", "--hide-scrollbars",
              "--disable-background-networking", "--disable-component-update",
              f"--user-data-dir={self.profile}", "about:blank"],
