@@ -116,7 +116,7 @@ def main():
     shutil.copy(ROOT / "bench" / "web" / "floor.html", floor_dir / "index.html")
     page_server, page_url = serve(WEB_DIR)
     floor_server, floor_url = serve(floor_dir)
-    first_visit_files = ["index.html", "page.css", "page.js", "Pendulix.js", "Pendulix.wasm",
+    first_visit_files = ["index.html", "page.js", "Pendulix.js", "Pendulix.wasm",
                          "icon-48x48.png", "mainicon.svg", "manifest.webmanifest"]
     try:
         with Browser() as browser:

@@ -1,17 +1,8 @@
 // The page's wiring: the form is on the page already, and takes typing at once; this starts the
-// program's module and hands it every event of the form, of the box and of the window once it
-// has taken the form over. Everything decided (calculation, marks, layout, keys, messages) is the
-// module's.
+// program's module, hands it every event of the form, of the box and of the window once it has
+// taken the form over, and answers a press that the page's first script kept (index.html).
+// Everything decided (calculation, marks, layout, keys, messages) is the module's.
 'use strict';
-
-// A press of the button before the module is ready is kept, and answered once when it is: the
-// browser's own click, from the mouse, Enter or Space, is all a press is until then.
-let pressedEarly = false;
-const keepEarlyPress = (event) => {
-  if (event.target.id === 'Button1')
-    pressedEarly = true;
-};
-document.getElementById('Form17').addEventListener('click', keepEarlyPress);
 
 // A page opened from a disk may fetch no other file: it loads the module with its WebAssembly
 // inside.
@@ -38,7 +29,7 @@ function loadModule() {
   pendulix.callMain([]);
   const pass = (event) => pendulix.DispatchEvent(event);
   const form = document.getElementById('Form17');
-  form.removeEventListener('click', keepEarlyPress);
+  document.removeEventListener('click', keepEarlyPress);
   for (const type of ['click', 'input', 'keydown'])
     form.addEventListener(type, pass);
   const box = document.getElementById('ErrorBox');

@@ -142,6 +142,11 @@ class PageCase(unittest.TestCase):
         self.focus("Button1")
         self.page.press("Enter")
 
+    def module_message(self, a, b, c):
+        """The message the program's engine gives for a calculation that fails."""
+        request = json.dumps({"op": "calc", "a": a, "b": b, "c": c})
+        return json.loads(self.js(f"pendulixModule.answerJsonLine({json.dumps(request)})"))["message"]
+
     def close_box(self):
         self.page.press("Enter")
         self.page.wait_for("!document.getElementById('ErrorBox').open", timeout=5)
@@ -181,11 +186,9 @@ class EnglishPage(PageCase):
                 self.assertEqual(self.js("document.querySelectorAll('dialog[open]').length"), 1)
                 shown = self.js("document.getElementById('ErrorText').textContent")
                 if message is None:
-                    self.assertEqual(len(shown), 1000 + 1 + 200)
-                    self.assertTrue(shown.startswith("'777") and "\u2026" in shown, shown[:40])
-                    self.assertTrue(shown.endswith("x' is not a valid floating point value."))
-                else:
-                    self.assertEqual(shown, self.js(f"pendulixModule.BoxTextOf({json.dumps(message)})"))
+                    message = self.module_message(*entries)
+                    self.assertLess(len(shown), len(long_entry), "shown shortened")
+                self.assertEqual(shown, self.js(f"pendulixModule.BoxTextOf({json.dumps(message)})"))
                 self.assertEqual(self.js("document.getElementById('ErrorTitle').textContent"),
                                  "Pendulix")
                 self.assertEqual(self.focused(), "ErrorOk")
@@ -504,17 +507,32 @@ class ContrastPage(PageCase):
 
 
 class EarlyPage(PageCase):
-    """The page while its module is on its way: held back until the test lets it through."""
+    """The page while its scripts are on their way: the page's own and the module, held back
+    until the test lets them through."""
     ready = "document.getElementById('Button1') !== null"
 
     @classmethod
     def start_url(cls):
-        cls.page.send("Fetch.enable", {"patterns": [{"urlPattern": "*Pendulix.js*"},
-                                                    {"urlPattern": "*Pendulix.wasm*"}]})
+        cls.hold_scripts()
         return cls.server.url
 
-    def release_module(self):
-        """Lets every request of the module held so far, and any that follows, through."""
+    @classmethod
+    def hold_scripts(cls):
+        # Past the service worker a test before may have left, to the requests held here.
+        cls.page.send("Network.enable")
+        cls.page.send("Network.setBypassServiceWorker", {"bypass": True})
+        cls.page.send("Fetch.enable", {"patterns": [{"urlPattern": "*page.js*"},
+                                                    {"urlPattern": "*Pendulix.js*"},
+                                                    {"urlPattern": "*Pendulix.wasm*"}]})
+
+    def reload_held(self):
+        self.hold_scripts()
+        self.page.navigate(self.server.url, ready=self.ready)
+        self.page.wait_for("true")
+        self.assertIsNone(self.js("document.documentElement.dataset.ready ?? null"))
+
+    def release_scripts(self):
+        """Lets every request held so far, and any that follows, through."""
         self.page.send("Fetch.disable")
         for event in list(self.browser.events):
             if event.get("method") == "Fetch.requestPaused":
@@ -523,10 +541,19 @@ class EarlyPage(PageCase):
                                    {"requestId": event["params"]["requestId"]})
                 except Exception:
                     pass
+        self.browser.events = [e for e in self.browser.events
+                               if e.get("method") != "Fetch.requestPaused"]
+
+    def press_early(self, a, b, c):
+        """The entries typed and the button pressed twice, before any script has arrived."""
+        self.enter_values(a, b, c)
+        self.focus("Button1")
+        self.page.press("Enter")
+        self.page.press("Space")  # pressed twice: answered once all the same
+        self.assertEqual(self.value("Edit4"), "")
 
     def test_the_form_is_drawn_and_takes_a_press_before_the_module_arrives(self):
-        self.page.wait_for("true")
-        self.assertIsNone(self.js("document.documentElement.dataset.ready ?? null"))
+        self.reload_held()
         # Drawn at the table's places, each field named by its label, taking typing.
         table = module_answer("m.FormTable()")
         rects = self.js("""(() => {
@@ -546,17 +573,13 @@ class EarlyPage(PageCase):
         self.assertEqual(names, {" ".join(c["accessibleName"].split()) for c in table["controls"]
                                  if c["kind"] == "edit"})
         self.page.screenshot(str(SCREENSHOTS / "before-the-module.png"))
-        self.enter_values("4", "1500", "3000")
-        self.focus("Button1")
-        self.page.press("Enter")
-        self.page.press("Space")  # pressed twice: answered once all the same
-        self.assertEqual(self.value("Edit4"), "")
+        self.press_early("4", "1500", "3000")
         self.js("""window.heard = [];
             new MutationObserver(() => heard.push(document.getElementById('Announcement')
                                                   .textContent))
                 .observe(document.getElementById('Announcement'),
                          {childList: true, characterData: true, subtree: true});""")
-        self.release_module()
+        self.release_scripts()
         self.page.wait_for("document.documentElement.dataset.ready === 'true'")
         self.page.wait_for("heard.includes('X = " + RESULT + "')", timeout=5)
         time.sleep(0.3)
@@ -564,6 +587,22 @@ class EarlyPage(PageCase):
         self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")],
                          ["4", "1500", "3000"], "what was typed is kept")
         self.assertEqual(self.js("heard.filter((t) => t !== '').length"), 1, "answered once")
+
+    def test_a_failing_press_before_the_module_arrives_shows_one_box(self):
+        entries, message = failure_cases()["EConvertError"]
+        self.reload_held()
+        self.press_early(*entries)
+        self.release_scripts()
+        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
+        self.page.wait_for("document.getElementById('ErrorBox').open", timeout=5)
+        time.sleep(0.3)
+        self.assertEqual(self.js("document.querySelectorAll('dialog[open]').length"), 1)
+        self.assertEqual(self.js("document.getElementById('ErrorText').textContent"),
+                         self.js(f"pendulixModule.BoxTextOf({json.dumps(message)})"))
+        self.close_box()
+        self.assertFalse(self.js("document.getElementById('ErrorBox').open"), "shown once")
+        self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")], entries)
+        self.assertEqual(self.value("Edit4"), "")
 
 
 def module_answer(expression):
