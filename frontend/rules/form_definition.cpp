@@ -15,6 +15,13 @@ std::vector<std::size_t> TabStopsInOrder(const FormDefinition& form) {
     return stops;
 }
 
+std::string_view FirstFocusedControl(const FormDefinition& form) {
+    for (const std::size_t index : TabStopsInOrder(form))
+        if (form.Controls[index].Enabled)
+            return form.Controls[index].Name;
+    return {};
+}
+
 std::vector<std::size_t> ChildWindowOrder(const FormDefinition& form) {
     const std::vector<ControlDefinition>& controls = form.Controls;
     // The controls other than labels: the tab stops in tab order, then the others.

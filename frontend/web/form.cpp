@@ -5,6 +5,7 @@
 
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/density_scaling.h>
+#include <pendulix/utf8.h>
 
 #include "button_keys.h"
 #include "fonts.h"
@@ -18,13 +19,10 @@ using emscripten::val;
 
 namespace {
 
-std::u16string Wide(std::string_view text) {
-    return {text.begin(), text.end()};
-}
-
 // Thrown when the page's markup is not the form's, such as a page of another version.
 Exception Differs(std::string_view what, std::string_view how) {
-    return Exception(u"The page's " + Wide(what) + u" is not the form's: " + Wide(how));
+    return Exception(u"The page's " + Utf8ToUtf16(what) + u" is not the form's: " +
+                     Utf8ToUtf16(how));
 }
 
 }  // namespace
@@ -147,16 +145,13 @@ void TForm::Show() {
         dpi_ = dpi;
         LayOutFormWindow(*this, definition_, dpi_, ScreenTextMeasures());
     }
+    // Where the user has put the focus before the program arrived, it stays.
     const val focused = val::global("document")["activeElement"];
     if (!focused.isNull() && client_.call<bool>("contains", focused))
         return;
-    FormBinding binding(*this);
-    for (const std::size_t index : TabStopsInOrder(definition_)) {
-        const Control control = ControlNamed(definition_.Controls[index].Name);
-        if (!control.empty() && binding.TakesFocus(control)) {
-            binding.FocusFromKeyboard(control);
-            return;
-        }
+    if (const std::string_view first = FirstFocusedControl(definition_); !first.empty()) {
+        FormBinding binding(*this);
+        binding.FocusFromKeyboard(FindControl(*this, first));
     }
 }
 

@@ -55,8 +55,8 @@ TPageMarkup::Control TPageMarkup::ControlNamed(std::string_view name) const {
 }
 
 // Each control an element of its kind, with the form's name as its id; the browser walks Tab in
-// the order the elements are written, and the first control the keyboard reaches has the focus
-// as the page appears.
+// the order the elements are written, and the control the window starts in has the focus as the
+// page appears.
 TPageMarkup::Control TPageMarkup::CreateControl(const NewControl& made, const Control& label) {
     const std::string id(made.Name);
     Element element{ElementTagOf(made.Kind), {{"id", id}, {"class", "control"}}, {}, {}};
@@ -81,10 +81,8 @@ TPageMarkup::Control TPageMarkup::CreateControl(const NewControl& made, const Co
             element.Attributes["disabled"] = "";
         if (!made.TabStop)
             element.Attributes["tabindex"] = "-1";
-        if (made.TabStop && made.Enabled && !focusGiven_) {
+        if (made.Name == FirstFocusedControl(form_))
             element.Attributes["autofocus"] = "";
-            focusGiven_ = true;
-        }
     }
     if (!label.empty())
         elements_.at(label).Attributes["for"] = id;

@@ -59,7 +59,6 @@ class TPageMarkup {
     std::vector<std::string> order_;  // the controls in the order they were made
     std::map<std::string, Element> elements_;
     std::string clientStyle_, icon_;
-    bool focusGiven_ = false;
     ContrastRequest request_ = ContrastRequest::None;
     std::map<ContrastRequest, std::vector<std::string>> colourRules_;
 };

@@ -145,3 +145,22 @@ TEST(TabStopsInOrder, ListsTheTabStopsInTabOrder) {
         names.push_back(Form17Definition.Controls[i].Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Edit1", "Edit2", "Edit3", "Edit4", "Button1"}));
 }
+
+// The focus starts in the first tab stop that can take it, in tab order, not in creation order.
+TEST(FirstFocusedControl, IsTheFirstEnabledTabStopInTabOrder) {
+    EXPECT_EQ(FirstFocusedControl(Form17Definition), "Edit1");
+    FormDefinition form;
+    const auto control = [](const char* name, int tabOrder, bool enabled) {
+        ControlDefinition c;
+        c.Name = name;
+        c.Kind = ControlKind::Edit;
+        c.TabOrder = tabOrder;
+        c.Enabled = enabled;
+        return c;
+    };
+    form.Controls = {control("Last", 2, true), control("Off", 0, false), control("Shown", -1, true),
+                     control("Second", 1, true)};
+    EXPECT_EQ(FirstFocusedControl(form), "Second");
+    form.Controls = {control("Off", 0, false), control("Shown", -1, true)};
+    EXPECT_EQ(FirstFocusedControl(form), "");
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pendulix/rules/geometry.h>
@@ -69,6 +70,11 @@ extern const FormDefinition Form17Definition;
 // Edit2, Edit3, Edit4, Button1 (Edit4 is a tab stop, though disabled: it is passed over while it
 // is).
 std::vector<std::size_t> TabStopsInOrder(const FormDefinition& form);
+
+// The control that has the focus when the window first shows: the first of the tab stops, in tab
+// order, that is enabled; empty when none is. For Form17: "Edit1". (A form whose Edit1 were
+// disabled would start in Edit2.)
+std::string_view FirstFocusedControl(const FormDefinition& form);
 
 // The indexes of `form`'s controls in the order of a platform that names an entry field after
 // the static text right before it, and walks the tab stops in the same order: the controls with a
