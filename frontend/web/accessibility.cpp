@@ -1,5 +1,6 @@
 #include "accessibility.h"
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -42,3 +43,7 @@ void WriteAnnouncement() {
 }
 
 }  // namespace pendulix
+
+EMSCRIPTEN_BINDINGS(pendulix_accessibility) {
+    emscripten::function("WriteAnnouncement", &pendulix::WriteAnnouncement);
+}

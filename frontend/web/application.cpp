@@ -1,8 +1,10 @@
 #include "application.h"
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <optional>
+#include <string>
 
 #include "form.h"
 #include "text_conversion.h"
@@ -75,4 +77,27 @@ void TApplication::RunMessageLoop(TForm& form) {
     form.Show();
 }
 
+void DispatchEvent(val event) {
+    const val target = event["target"];
+    const std::string sender =
+        target["id"].isString() ? target["id"].as<std::string>() : std::string();
+    TApplication::CallGuarded(sender, [&] {
+        const std::string type = event["type"].as<std::string>();
+        if (type == "languagechange") {
+            Application->SettingsChanged();
+        } else if (sender == BoxElementId && type == "close") {
+            Application->BoxClosed();
+        } else if (sender == BoxElementId && type == "cancel") {
+            // Escape closes nothing: the box goes with its OK button.
+            event.call<void>("preventDefault");
+        } else if (Application != nullptr && Application->MainForm() != nullptr) {
+            Application->MainForm()->HandleMessage(event);
+        }
+    });
+}
+
 }  // namespace pendulix
+
+EMSCRIPTEN_BINDINGS(pendulix_application) {
+    emscripten::function("DispatchEvent", &pendulix::DispatchEvent);
+}

@@ -46,4 +46,10 @@ class TApplication : public TApplicationFrame<TApplication, std::string, TForm> 
 // The application, from its construction to its destruction.
 extern TApplication* Application;
 
+// Every event the page's script passes on, as a message loop dispatches a message: the element's
+// id is the sender, and what its handling throws goes to the application's one handler. The
+// language's change reaches the frame, the box's closing the application, anything else the main
+// form.
+void DispatchEvent(emscripten::val event);
+
 }  // namespace pendulix

@@ -1,5 +1,6 @@
 #include "clipboard.h"
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -9,6 +10,13 @@
 namespace pendulix {
 
 using emscripten::val;
+
+namespace {
+
+// A copy the browser refused leaves the clipboard as it was, and nothing to report.
+void IgnoreFailure(val /*reason*/) {}
+
+}  // namespace
 
 void CopyToClipboard(std::u16string_view text) {
     const val clipboard = val::global("navigator")["clipboard"];
@@ -32,3 +40,7 @@ void CopyToClipboard(std::u16string_view text) {
 }
 
 }  // namespace pendulix
+
+EMSCRIPTEN_BINDINGS(pendulix_clipboard) {
+    emscripten::function("IgnoreFailure", &pendulix::IgnoreFailure);
+}

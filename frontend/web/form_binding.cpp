@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include "form.h"
 #include "text_conversion.h"
 
 namespace pendulix {
@@ -11,7 +12,7 @@ using emscripten::val;
 namespace {
 
 bool IsField(const val& element) {
-    return element["tagName"].as<std::string>() == "INPUT";
+    return element["localName"].as<std::string>() == ElementTagOf(ControlKind::Edit);
 }
 
 }  // namespace
