@@ -371,13 +371,16 @@ class EnglishPage(PageCase):
             name = node.get("name", {}).get("value")
             if role in ("textbox", "button"):
                 named[name] = (role, node.get("description", {}).get("value"))
-        self.assertEqual(named.get("Primeiro Valor", (None,))[0], "textbox")
-        self.assertEqual(named.get("Segundo  Valor", named.get("Segundo Valor", (None,)))[0],
-                         "textbox")
-        self.assertEqual(named.get("Terceiro  Valor", named.get("Terceiro Valor", (None,)))[0],
-                         "textbox")
-        self.assertEqual(named.get("X", (None,))[0], "textbox")
-        self.assertEqual(named.get("Calcular"), ("button", "X = " + RESULT))
+        # Each field by the caption of its label, the button by its own, which carries the result;
+        # the browser reads a name with its blanks run together.
+        controls = self.table()["controls"]
+        expected = {}
+        for control in controls:
+            if control["kind"] == "label" and control["labelFor"]:
+                expected[control["text"]] = ("textbox", None)
+            elif control["kind"] == "button":
+                expected[control["text"]] = ("button", "X = " + RESULT)
+        self.assertEqual(named, {" ".join(name.split()): told for name, told in expected.items()})
 
         # An entry changed: the result no longer answers the entries, and is no longer told.
         self.type_into("Edit1", "5")
