@@ -28,7 +28,7 @@ function loadModule() {
   await new Promise((resolve) => setTimeout(resolve));
   pendulix.callMain([]);
   const pass = (event) => pendulix.DispatchEvent(event);
-  const form = document.getElementById('Form17');
+  const form = document.querySelector('.frame');
   document.removeEventListener('click', keepEarlyPress);
   for (const type of ['click', 'input', 'keydown'])
     form.addEventListener(type, pass);
@@ -51,8 +51,7 @@ function loadModule() {
   window.pendulixModule = pendulix;
   document.documentElement.dataset.ready = 'true';
   performance.mark('pendulix-ready');
-  if (pressedEarly)
-    document.getElementById('Button1').click();
+  pressedEarly?.click();
 })();
 
 // Offline after the first visit.

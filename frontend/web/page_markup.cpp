@@ -75,6 +75,10 @@ TPageMarkup::Control TPageMarkup::CreateControl(const NewControl& made, const Co
             element.Text = made.Text;
             break;
     }
+    // What a click runs, for the page's first script, which keeps a press until the program has
+    // arrived to answer it.
+    if (const std::string& handler = DefinedControl(form_, made.Name).OnClick; !handler.empty())
+        element.Attributes["data-onclick"] = handler;
     if (made.Kind != ControlKind::Label) {
         element.Attributes["aria-label"] = Escaped(made.AccessibleName);
         if (!made.Enabled)
