@@ -21,6 +21,10 @@ constexpr UINT_PTR ButtonKeysSubclassId = 1;
 // Where a button's keys go, freed with the button.
 struct ButtonKeysData {
     std::function<bool(ButtonKey, KeyModifiers)> OnKey;
+    // Whether the key down last seen here is one the button claims: the character it types
+    // (Enter's, Ctrl+C's) is then the button's too, and goes no further. Each key down, repeats
+    // included, decides afresh; a key up forgets.
+    bool KeyDownClaimed = false;
 };
 
 ButtonKey KeyOf(WPARAM virtualKey) {
@@ -52,20 +56,15 @@ KeyModifiers HeldModifiers() {
             .Alt = GetKeyState(VK_MENU) < 0};
 }
 
-// The control characters that Enter and Ctrl+C type, which the button swallows.
-bool IsClaimedCharacter(WPARAM character) {
-    constexpr WPARAM CtrlC = 0x03;
-    return character == L'\r' || character == L'\n' || character == CtrlC;
-}
-
 // What the button claims from the dialog manager: the keys the window rules give it, and the
-// characters Enter and Ctrl+C type.
-bool IsClaimedMessage(const MSG* message) {
+// character such a key typed. The dialog manager asks of a key down before it is dispatched, and
+// of its character after: by then the key down has been here.
+bool IsClaimedMessage(const MSG* message, const ButtonKeysData& data) {
     if (message == nullptr)
         return false;
     if (message->message == WM_KEYDOWN)
         return ButtonClaimsKey(KeyOf(message->wParam), HeldModifiers());
-    return message->message == WM_CHAR && IsClaimedCharacter(message->wParam);
+    return message->message == WM_CHAR && data.KeyDownClaimed;
 }
 
 LRESULT CALLBACK ButtonKeysProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam,
@@ -76,16 +75,26 @@ LRESULT HandleButtonMessage(HWND button, UINT message, WPARAM wParam, LPARAM lPa
     switch (message) {
         case WM_GETDLGCODE: {
             LRESULT code = DefSubclassProc(button, message, wParam, lParam);
-            if (IsClaimedMessage(reinterpret_cast<const MSG*>(lParam)))
+            if (IsClaimedMessage(reinterpret_cast<const MSG*>(lParam), data))
                 code |= DLGC_WANTMESSAGE;
             return code;
         }
-        case WM_KEYDOWN:
-            if (data.OnKey(KeyOf(wParam), HeldModifiers()))
+        case WM_KEYDOWN: {
+            // Decided before the form acts on the key: its character is already queued, and
+            // comes here even while a box the key raised is open.
+            const KeyModifiers modifiers = HeldModifiers();
+            data.KeyDownClaimed = ButtonClaimsKey(KeyOf(wParam), modifiers);
+            if (data.OnKey(KeyOf(wParam), modifiers))
                 return 0;
             break;
+        }
+        case WM_SYSKEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            data.KeyDownClaimed = false;
+            break;
         case WM_CHAR:
-            if (IsClaimedCharacter(wParam))
+            if (data.KeyDownClaimed)
                 return 0;
             break;
         case WM_NCDESTROY:

@@ -14,7 +14,7 @@ namespace pendulix {
 // From now on every key pressed on `button` goes first to `onKey`, behind the one exception
 // guard; a key it returns false for goes on to the button (Space, its own click). The keys the
 // rules give the button (ButtonClaimsKey: Enter, the arrows, Ctrl+C, Ctrl+Insert) are claimed from
-// the dialog manager, and the control characters Enter and Ctrl+C type are swallowed.
+// the dialog manager, and so is the character such a key types, which goes no further.
 void InstallButtonKeys(HWND button, std::function<bool(ButtonKey, KeyModifiers)> onKey);
 
 }  // namespace pendulix
