@@ -21,11 +21,14 @@
 #include <pendulix/current_number_separators.h>
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/application_frame.h>
+#include <pendulix/rules/form_colours.h>
 #include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/front_end.h>
 #include <pendulix/utf8.h>
 
 #include "accessibility.h"
 #include "box_watcher.h"
+#include "colours.h"
 #include "control_ids.h"
 #include "control_text.h"
 #include "unit17.h"
@@ -233,6 +236,11 @@ COLORREF InkOf(HWND control) {
     return ink;
 }
 
+// The text colour the form's colours give the control named `name` for `request` in `system`.
+COLORREF TextColourOf(std::string_view name, ContrastRequest request, const SystemColours& system) {
+    return ToCOLORREF(ColoursOf(DefinedControl(Form17Definition, name), request, system).Text);
+}
+
 // Wine cannot turn High Contrast on: the test stands in for the system's answer, and sets a
 // high-contrast colour set as Windows does when the user turns it on ("High Contrast Black"). The
 // open window repaints at once, its labels and its result in the system's colours; turned off
@@ -255,24 +263,37 @@ TEST(Contrast, HighContrastDrawsTheWindowInTheSystemsColoursAtOnce) {
         Sleep(200);
     };
     painted();
-    EXPECT_EQ(InkOf(form->Label1), RGB(255, 0, 0)) << "the form's own look";
+    EXPECT_EQ(InkOf(form->Label1),
+              TextColourOf("Label1", ContrastRequest::None, CurrentSystemColours()))
+        << "the form's own look";
 
+    const SystemColours highContrastBlack{.Face = {0, 0, 0},
+                                          .WindowText = {255, 255, 255},
+                                          .Window = {0, 0, 0},
+                                          .GrayText = {63, 242, 63},
+                                          .ButtonText = {255, 255, 255}};
     int elements[] = {COLOR_BTNFACE, COLOR_WINDOWTEXT, COLOR_WINDOW, COLOR_GRAYTEXT, COLOR_BTNTEXT};
+    const COLORREF highContrastColours[] = {
+        ToCOLORREF(highContrastBlack.Face), ToCOLORREF(highContrastBlack.WindowText),
+        ToCOLORREF(highContrastBlack.Window), ToCOLORREF(highContrastBlack.GrayText),
+        ToCOLORREF(highContrastBlack.ButtonText)};
     COLORREF saved[std::size(elements)];
     for (std::size_t i = 0; i < std::size(elements); ++i)
         saved[i] = GetSysColor(elements[i]);
-    const COLORREF highContrastBlack[] = {RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0),
-                                          RGB(63, 242, 63), RGB(255, 255, 255)};
     highContrast = true;
-    ASSERT_TRUE(SetSysColors(static_cast<int>(std::size(elements)), elements, highContrastBlack));
+    ASSERT_TRUE(SetSysColors(static_cast<int>(std::size(elements)), elements, highContrastColours));
     painted();
     const COLORREF labelInk = InkOf(form->Label3), resultInk = InkOf(form->Edit4);
     highContrast = false;
     SetSysColors(static_cast<int>(std::size(elements)), elements, saved);
     painted();
-    EXPECT_EQ(labelInk, RGB(255, 255, 255)) << "a label in High Contrast";
-    EXPECT_EQ(resultInk, RGB(63, 242, 63)) << "the result in High Contrast";
-    EXPECT_EQ(InkOf(form->Label3), RGB(255, 0, 0)) << "High Contrast off again";
+    EXPECT_EQ(labelInk, TextColourOf("Label3", ContrastRequest::SystemColours, highContrastBlack))
+        << "a label in High Contrast";
+    EXPECT_EQ(resultInk, TextColourOf("Edit4", ContrastRequest::SystemColours, highContrastBlack))
+        << "the result in High Contrast";
+    EXPECT_EQ(InkOf(form->Label3),
+              TextColourOf("Label3", ContrastRequest::None, CurrentSystemColours()))
+        << "High Contrast off again";
 }
 
 // The user's decimal symbol changed the way the regional settings dialog changes it, then
@@ -419,8 +440,17 @@ TEST(ScreenReaders, EveryControlIsNamedFromTheFormsTableWhenTheFirstAsksUntilThe
                     if (call.What == "name")
                         named[call.Control] = call.Text;
                 EXPECT_EQ(named, expected) << c.name;
-                EXPECT_EQ(named[form->Edit2], u"Segundo  Valor") << c.name;
-                EXPECT_EQ(named[form->Button1], u"Calcular") << c.name;
+                // A field is named by the caption of the label that names it, a button by its own.
+                for (const ControlDefinition& control : Form17Definition.Controls) {
+                    if (!control.LabelFor.empty()) {
+                        EXPECT_EQ(named[form->ControlNamed(control.LabelFor)], control.Text)
+                            << c.name << ": " << control.LabelFor << " named by " << control.Name;
+                    }
+                    if (control.Kind == ControlKind::Button) {
+                        EXPECT_EQ(named[form->ControlNamed(control.Name)], control.Text)
+                            << c.name << ": " << control.Name;
+                    }
+                }
                 EXPECT_EQ(calls.size(), expected.size()) << c.name << ": each named once";
             } else {
                 SetWindowTextW(form->Edit1, L"4");

@@ -425,17 +425,25 @@ void ClearResult(const Window& window) {
     Ask(window["Edit4"], WM_SETTEXT, 0, reinterpret_cast<LPARAM>(NoResult.c_str()));
 }
 
-// The control that Tab reaches from `name`: the next of the form's enabled tab stops in tab order,
-// round again after the last.
-std::string NextInTabCycle(const std::string& name) {
+// The control that Tab (forward) or Shift+Tab reaches from `name`, and so Down or Up on Button1:
+// the next or previous of the form's enabled tab stops in tab order, round again at either end.
+std::string InTabCycle(const std::string& name, bool forward) {
     std::vector<std::string> cycle;
     for (const std::size_t index : TabStopsInOrder(Form17Definition))
         if (Form17Definition.Controls[index].Enabled)
             cycle.push_back(Form17Definition.Controls[index].Name);
     for (std::size_t i = 0; i < cycle.size(); ++i)
         if (name == cycle[i])
-            return cycle[(i + 1) % cycle.size()];
+            return cycle[(forward ? i + 1 : i + cycle.size() - 1) % cycle.size()];
     return "nothing";
+}
+
+std::string NextInTabCycle(const std::string& name) {
+    return InTabCycle(name, true);
+}
+
+std::string PreviousInTabCycle(const std::string& name) {
+    return InTabCycle(name, false);
 }
 
 // Presses a key of the shared cases with its modifiers. The keypad's Enter is the extended one.
@@ -552,35 +560,58 @@ void CheckButtonKeys(const Window& window) {
     }
 }
 
+// The character Enter types is Button1's as the key is: while the key is down, the dialog manager,
+// asking as it does before it looks for a control whose mnemonic the character is, is told that the
+// button wants it. No row above can see that: the button's own window ignores a character.
+void CheckEnterCharacterClaimed(const Window& window) {
+    Step("the character Enter types on Button1");
+    ClickCentre(window["Button1"]);
+    CheckFocus(window, "Button1", "a click on Button1");
+    ClearResult(window);
+    Send({KeyInput(VK_RETURN, false)});
+    ExpectText(window["Edit4"], Wide(window_cases::ButtonKeyResult), "Enter down on Button1");
+    MSG typed{};
+    typed.hwnd = window["Button1"];
+    typed.message = WM_CHAR;
+    typed.wParam = L'\r';
+    const LRESULT code =
+        Ask(window["Button1"], WM_GETDLGCODE, typed.wParam, reinterpret_cast<LPARAM>(&typed));
+    Send({KeyInput(VK_RETURN, true)});
+    Check((code & DLGC_WANTMESSAGE) != 0,
+          "Button1 leaves the character Enter types to the dialog manager");
+}
+
 void CheckKeyboard(const Window& window) {
     CheckButtonKeys(window);
+    CheckEnterCharacterClaimed(window);
 
     Step("Tab and the keys in the fields");
     ClickCentre(window["Button1"]);
     CheckFocus(window, "Button1", "a click on Button1");
     Press(VK_UP);
-    CheckFocus(window, "Edit3", "Up on Button1");
+    CheckFocus(window, PreviousInTabCycle("Button1"), "Up on Button1");
     ClearResult(window);
     Press(VK_TAB);
-    CheckFocus(window, "Button1", "Tab from Edit3");
+    CheckFocus(window, NextInTabCycle("Edit3"), "Tab from Edit3");
     Press(VK_DOWN);
-    CheckFocus(window, "Edit1", "Down on Button1");
+    CheckFocus(window, NextInTabCycle("Button1"), "Down on Button1");
     Press(VK_TAB, {VK_SHIFT});
-    CheckFocus(window, "Button1", "Shift+Tab from Edit1");
+    CheckFocus(window, PreviousInTabCycle("Edit1"), "Shift+Tab from Edit1");
     Press(VK_TAB);
-    CheckFocus(window, "Edit1", "Tab from Button1");
+    CheckFocus(window, NextInTabCycle("Button1"), "Tab from Button1");
     Press(VK_TAB, {VK_CONTROL});
     Press(VK_RETURN);
     Press(VK_ESCAPE);
     Press(VK_TAB);
-    CheckFocus(window, "Edit2", "Tab from Edit1 (after Ctrl+Tab, Enter and Escape did nothing)");
+    CheckFocus(window, NextInTabCycle("Edit1"),
+               "Tab from Edit1 (after Ctrl+Tab, Enter and Escape did nothing)");
     CheckText(window["Edit4"], NoResult, "Enter in Edit1");
     Check(IsWindowVisible(window.Form), "Escape leaves the window open");
     Check(window.Selection("Edit2") == std::pair(0, 4), "Edit2 entered by Tab is wholly selected");
 
     // Typing into a field entered by Tab replaces its text.
     Press(VK_TAB, {VK_SHIFT});
-    CheckFocus(window, "Edit1", "Shift+Tab from Edit2");
+    CheckFocus(window, PreviousInTabCycle("Edit2"), "Shift+Tab from Edit2");
     Type(L"2");
     ExpectText(window["Edit1"], L"2", "a digit typed into Edit1 entered by Shift+Tab");
 
@@ -623,11 +654,11 @@ void CheckChildOrder(const Window& window) {
 void CheckNothingToCopyYet(const Window& window) {
     Step("Ctrl+C on Button1 before any result");
     Press(VK_TAB, {VK_SHIFT});
-    CheckFocus(window, "Button1", "Shift+Tab from Edit1");
+    CheckFocus(window, PreviousInTabCycle("Edit1"), "Shift+Tab from Edit1");
     PutOnClipboard(UsersClipboard);
     Press('C', {VK_CONTROL});
     Press(VK_TAB);
-    CheckFocus(window, "Edit1", "Tab from Button1");
+    CheckFocus(window, NextInTabCycle("Button1"), "Tab from Button1");
     CheckClipboard(UsersClipboard, "Ctrl+C on Button1 before any result");
 }
 
@@ -647,16 +678,17 @@ void CheckResultCopied(const Window& window, std::wstring_view result) {
 void CheckFocusComesBackAfterMinimize(const Window& window, const std::string& when) {
     Step("minimized and restored " + when);
     CheckFocus(window, "Button1", "before minimizing " + when);
+    const std::string field = NextInTabCycle(NextInTabCycle("Button1"));
     Press(VK_DOWN);
     Press(VK_TAB);
-    CheckFocus(window, "Edit2", "Down and Tab from Button1 " + when);
+    CheckFocus(window, field, "Down and Tab from Button1 " + when);
     PostMessageW(window.Form, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     Check(WaitFor([&] { return IsIconic(window.Form) != FALSE; }, 5000),
           "the window minimizes " + when);
     PostMessageW(window.Form, WM_SYSCOMMAND, SC_RESTORE, 0);
     Check(WaitFor([&] { return !IsIconic(window.Form); }, 5000), "the window restores " + when);
     SetForegroundWindow(window.Form);
-    CheckFocus(window, "Edit2", "minimized and restored " + when);
+    CheckFocus(window, field, "minimized and restored " + when);
 }
 
 // Clicks Button1 and expects exactly one error box with `text`; returns with the box closed by
@@ -691,7 +723,7 @@ void CheckErrors(const Window& window, DWORD process, int dpi) {
     Step("an empty A");
     // An empty A: Button1 has the focus; Down reaches Edit1 with its text selected.
     Press(VK_DOWN);
-    CheckFocus(window, "Edit1", "Down on Button1");
+    CheckFocus(window, NextInTabCycle("Button1"), "Down on Button1");
     Press(VK_DELETE);
     ExpectText(window["Edit1"], L"", "Edit1 emptied");
     const std::wstring before = TextOf(window["Edit4"]);
@@ -720,7 +752,7 @@ void CheckErrors(const Window& window, DWORD process, int dpi) {
           "the entry put on the clipboard");
     Press(VK_DOWN);
     Press(VK_TAB);
-    CheckFocus(window, "Edit2", "Tab from Edit1");
+    CheckFocus(window, NextInTabCycle("Edit1"), "Tab from Edit1");
     Press('V', {VK_CONTROL});
     ExpectText(window["Edit2"], pasted, "a long entry pasted into Edit2");
     ExpectOneBox(window, process,
@@ -754,11 +786,13 @@ void EnterValues(const Window& window, std::wstring_view a, std::wstring_view b,
     CheckFocus(window, "Edit1", "a click in Edit1");
     Press(VK_HOME);
     Press(VK_END, {VK_SHIFT});
+    std::string previous;
     for (const auto& [field, text] : {std::pair{"Edit1", a}, {"Edit2", b}, {"Edit3", c}}) {
-        if (std::string(field) != "Edit1") {
+        if (!previous.empty()) {
             Press(VK_TAB);
-            CheckFocus(window, field, std::string("Tab to ") + field);
+            CheckFocus(window, NextInTabCycle(previous), "Tab from " + previous);
         }
+        previous = field;
         Type(text);
         ExpectText(window[field], text, std::string("typing into ") + field);
     }
@@ -971,7 +1005,7 @@ HWND WaitForWindow() {
     HWND form = nullptr;
     WaitFor(
         [&] {
-            form = FindWindowW(L"TForm17", L"Movalquin - Pendulix");
+            form = FindWindowW(L"TForm17", Wide(Form17Definition.Caption).c_str());
             return form != nullptr && IsWindowVisible(form);
         },
         60000);
@@ -1097,14 +1131,15 @@ int Run(const std::wstring& program, int dpi) {
     Window window;
     window.Form = WaitForWindow();
     if (window.Form == nullptr) {
-        Check(false, "no visible window \"Movalquin - Pendulix\" of class TForm17");
+        Check(false, "no visible window \"" + Narrow(Wide(Form17Definition.Caption)) +
+                         "\" of class TForm17");
         return failures;
     }
     window.Thread = GetWindowThreadProcessId(window.Form, nullptr);
     for (std::size_t i = 0; i < Form17Definition.Controls.size(); ++i)
         window.Controls[Form17Definition.Controls[i].Name] = GetDlgItem(window.Form, ControlId(i));
 
-    CheckFocus(window, "Edit1", "the first activation");
+    CheckFocus(window, std::string(FirstFocusedControl(Form17Definition)), "the first activation");
     CheckLayout(window, dpi);
     CheckFrame(window);
     CheckControlLooks(window, dpi);
