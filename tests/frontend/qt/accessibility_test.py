@@ -20,14 +20,14 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
+from form_table import CAPTION, announced, labels_for, of_kind, tab_stop_after  # noqa: E402
 from x_display import (Checks, close_and_wait_for_exit, find_window, keys, run,  # noqa: E402
-                       screenshot, start_window_manager)
+                       screenshot, start_window_manager, whole_name)
 
-CAPTION = "Movalquin - Pendulix"
 RESULT = "1,125,000.00"
-# Each field's accessible name, which is also the caption of the label that names it.
-FIELDS = [("Edit1", "Primeiro Valor"), ("Edit2", "Segundo  Valor"), ("Edit3", "Terceiro  Valor"),
-          ("Edit4", "X")]
+# Each field with its accessible name, and the button, as the form's table names them.
+FIELDS = [(field["name"], field["accessibleName"]) for field in of_kind("edit")]
+[BUTTON] = of_kind("button")
 DESCRIPTION_CHANGED = "object:property-change:accessible-description"
 # What screen readers speak of their own accord: Qt 6.8 announces a text, and before it an object
 # of the role notification shows itself with the text as its name.
@@ -168,21 +168,26 @@ def main() -> int:
                 continue
             fields[field] = accessible
             labels = targets(accessible, Atspi.RelationType.LABELLED_BY)
+            naming = [label["accessibleName"] for label in labels_for(field)]
+            said = "», «".join(naming)
             check([(role(label), label.get_name()) for label in labels]
-                  == [(Atspi.Role.LABEL, name)],
-                  f"{field} is labelled by the label «{name}»")
+                  == [(Atspi.Role.LABEL, label) for label in naming],
+                  f"{field} is labelled by the label «{said}»")
             check(all(targets(label, Atspi.RelationType.LABEL_FOR) == [accessible]
-                      for label in labels), f"the label «{name}» is the label for {field}")
-        button = controls.get((Atspi.Role.PUSH_BUTTON, "Calcular"))
-        if not check(button is not None and len(fields) == 4, "a push button named «Calcular»"):
+                      for label in labels), f"the label «{said}» is the label for {field}")
+        button_name = BUTTON["accessibleName"]
+        button = controls.get((Atspi.Role.PUSH_BUTTON, button_name))
+        if not check(button is not None and len(fields) == len(FIELDS),
+                     f"a push button named «{button_name}»"):
             return 1
 
-        for field, text in [("Edit1", "4"), ("Edit2", "1500"), ("Edit3", "3000")]:
+        typed = {"Edit1": "4", "Edit2": "1500", "Edit3": "3000"}
+        for field, text in typed.items():
             fields[field].set_text_contents(text)
         button.grab_focus()
         check(wait_until(lambda: focused(button)), "the button takes the focus")
 
-        spoken = f"X = {RESULT}"
+        spoken = announced(RESULT)
         for press_number in ("pressed", "pressed again"):
             start = events.mark()
             press(button)
@@ -197,7 +202,8 @@ def main() -> int:
               f"the result field shows «{RESULT}»")
 
         start = events.mark()
-        fields["Edit3"].set_text_contents("30000")
+        typed["Edit3"] = "30000"
+        fields["Edit3"].set_text_contents(typed["Edit3"])
         presented = events.since(start)
         # Told, for a screen reader that remembers descriptions from the events; nothing to speak.
         check(description(button) == "" and presented == [("described", "")],
@@ -211,8 +217,7 @@ def main() -> int:
         # 6.8's own runs are left as Qt reports them: the screen reader of its release reads the
         # text whole all the same, as the screen-reader test hears.
         toolkit = tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
-        entries = [("Edit1", "4"), ("Edit2", "1500"), ("Edit3", "30000")]
-        for field, text in entries if toolkit < (6, 8) else []:
+        for field, text in typed.items() if toolkit < (6, 8) else []:
             runs, offset, count = [], 0, fields[field].get_character_count()
             while offset < count:
                 _, run_start, run_end = fields[field].get_attribute_run(offset, True)
@@ -222,7 +227,7 @@ def main() -> int:
                   f"{field}'s «{text}» is one run of attributes (got {runs})")
         screenshot("root", out_dir / "accessibility.png")
 
-        window = find_window(f"^{CAPTION}$", time.monotonic() + 5)
+        window = find_window(whole_name(CAPTION), time.monotonic() + 5)
         run("xdotool", "windowactivate", "--sync", str(window))
         check(wait_until(lambda: focused(button)), "the button has the focus in the active window")
         keys("ctrl+c")
@@ -233,11 +238,14 @@ def main() -> int:
         keys("ctrl+Insert")
         check(wait_until(lambda: clipboard() == RESULT, 5),
               f"Ctrl+Insert on the button puts «{RESULT}» on the clipboard (got «{clipboard()}»)")
+        # Two back along the tab cycle, a field the user typed into.
+        back = tab_stop_after(BUTTON["name"], -2)
         keys("shift+Tab", "shift+Tab")
-        check(wait_until(lambda: focused(fields["Edit2"])), "Shift+Tab twice reaches Edit2")
+        check(wait_until(lambda: focused(fields[back])), f"Shift+Tab twice reaches {back}")
         keys("ctrl+c")
-        check(wait_until(lambda: clipboard() == "1500", 5),
-              f"Ctrl+C in Edit2, its text selected, copies «1500» (got «{clipboard()}»)")
+        check(wait_until(lambda: clipboard() == typed[back], 5),
+              f"Ctrl+C in {back}, its text selected, copies «{typed[back]}» "
+              f"(got «{clipboard()}»)")
 
         code = close_and_wait_for_exit(window, process)
         check(code == 0, f"closing the window ends the program with exit code 0 (got {code})")

@@ -16,10 +16,11 @@ import time
 
 from gi.repository import Gio, GLib
 
-from x_display import Checks, close_and_wait_for_exit, find_window, run, screenshot
+from form_table import CAPTION, of_kind
+from x_display import Checks, close_and_wait_for_exit, find_window, run, screenshot, whole_name
 
-CAPTION = "Movalquin - Pendulix"
-FORM_RED = (255, 0, 0)
+# The labels' colours in the form's own look: its red.
+FORM_RED = {tuple(label["colours"]["text"]) for label in of_kind("label")}
 PORTAL = "org.freedesktop.portal.Desktop"
 PORTAL_PATH = "/org/freedesktop/portal/desktop"
 SETTINGS = "org.freedesktop.portal.Settings"
@@ -111,7 +112,7 @@ def pixels(window: int) -> list[tuple[int, int, int]]:
 
 
 def red_pixels(window: int) -> int:
-    return sum(1 for pixel in pixels(window) if pixel == FORM_RED)
+    return sum(1 for pixel in pixels(window) if pixel in FORM_RED)
 
 
 def wait_for_red(window: int, present: bool, seconds: float = 10) -> int:
@@ -138,7 +139,7 @@ def main() -> int:
         deadline = time.monotonic() + 20
         while window is None and time.monotonic() < deadline:
             serve_for(0.2)
-            window = find_window(CAPTION, time.monotonic() + 0.1)
+            window = find_window(whole_name(CAPTION), time.monotonic() + 0.1)
         return process, window
 
     def closed(process, window):

@@ -21,14 +21,14 @@ import time
 
 from gi.repository import Gio, GLib
 
+from form_table import CAPTION, CONTROLS, announced, tab_stop_after, tabs_from
 from speech_sink import SpeechSink
 from x_display import (Checks, close_and_wait_for_exit, find_window, keys, screenshot,
-                       start_window_manager, type_text)
+                       start_window_manager, type_text, whole_name)
 
-CAPTION = "Movalquin - Pendulix"
-# The labels' captions, whose double spaces a screen reader's words do not keep.
-NAMES = {"A": "Primeiro Valor", "B": "Segundo Valor", "C": "Terceiro Valor"}
-BUTTON = "Calcular"
+# The entries' fields and the button, as the window's behaviour binds them.
+FIELDS = {"A": "Edit1", "B": "Edit2", "C": "Edit3"}
+BUTTON_CONTROL = "Button1"
 DIVISION_BY_ZERO = "Floating point division by zero."
 # How long the screen reader may take to say what a step should make it say; a step whose words
 # never come costs this once, so a broken program still fails within a minute.
@@ -44,6 +44,16 @@ ORCA_PRESENTATION_SECONDS = 2.5
 
 def words(text: str) -> str:
     return " ".join(text.split())
+
+
+def said_name(control: str) -> str:
+    """The control's accessible name as a screen reader says it, its double spaces not kept."""
+    return words(CONTROLS[control]["accessibleName"])
+
+
+NAMES = {field: said_name(control) for field, control in FIELDS.items()}
+BUTTON = said_name(BUTTON_CONTROL)
+FIELD_OF = {control: field for field, control in FIELDS.items()}
 
 
 def says_number(text: str, number: str) -> bool:
@@ -180,28 +190,34 @@ def main() -> int:
                                f"(said «{said}»)")
         check(NAMES["A"] in said, f"the focus in A, «{NAMES['A']}» is said (said «{said}»)")
 
-        # The entries typed, each field named as Tab reaches it, and the button.
-        for field, text, next_name in [("A", "4", NAMES["B"]), ("B", "1500", NAMES["C"]),
-                                       ("C", "3000", BUTTON)]:
+        # The entries typed, each field named as Tab reaches it along the tab cycle, up to the
+        # button.
+        entries = {"A": "4", "B": "1500", "C": "3000"}
+        for steps in range(tabs_from(FIELDS["A"], BUTTON_CONTROL)):
+            field = FIELD_OF[tab_stop_after(FIELDS["A"], steps)]
+            next_name, text = said_name(tab_stop_after(FIELDS[field])), entries[field]
             reader.step(f"{text} typed into {field}", lambda: type_text(text),
                         lambda said: echoed(said, text))
             said = reader.step("Tab", lambda: keys("Tab"), lambda said: next_name in said)
             check(next_name in said, f"Tab from {field}: «{next_name}» is said (said «{said}»)")
 
-        result = "X = 1,125,000.00"
+        result = words(announced("1,125,000.00"))
         for press in ("first", "second"):
             said = reader.step(f"Enter, {press} press", lambda: keys("Return"),
                                lambda said: result in said)
             check(result in said, f"Enter on the button, {press} press: «{result}» is said "
                                   f"(said «{said}»)")
 
-        # Each field read whole, its name and its text, when the focus comes back to it.
-        for key, field, text in [("shift+Tab", "C", "3000"), ("shift+Tab", "B", "1500"),
-                                 ("Tab", "C", "3000"), ("Tab", None, None), ("Tab", "A", "4")]:
-            name = NAMES.get(field, BUTTON)
+        # Each field read whole, its name and its text, when the focus comes back to it: back
+        # two along the tab cycle, and round again to A.
+        reached = BUTTON_CONTROL
+        for key in ["shift+Tab"] * 2 + ["Tab"] * (2 + tabs_from(BUTTON_CONTROL, FIELDS["A"])):
+            reached = tab_stop_after(reached, 1 if key == "Tab" else -1)
+            field, name = FIELD_OF.get(reached), said_name(reached)
             said = reader.step(key, lambda: keys(key),
                                field_read(name) if field else lambda said: name in said)
             if field:
+                text = entries[field]
                 check(name in said, f"{key} back to {field}: «{name}» is said (said «{said}»)")
                 check(says_number(said.split(name, 1)[-1], text),
                       f"{key} back to {field}: its text «{text}» is said whole after its name "
@@ -213,19 +229,22 @@ def main() -> int:
         # The button was presented with the result a moment ago: past Orca's own memory of it,
         # what is said is what the program now tells.
         time.sleep(ORCA_PRESENTATION_SECONDS)
-        said = reader.step("Tab to the button", lambda: keys("Tab", "Tab", "Tab"),
+        to_button = ["Tab"] * tabs_from(FIELDS["A"], BUTTON_CONTROL)
+        said = reader.step("Tab to the button", lambda: keys(*to_button),
                            lambda said: BUTTON in said, quiet=SILENCE_SECONDS)
         check(BUTTON in said and "1,125,000.00" not in said,
               f"A changed, back on the button the old result is not said (said «{said}»)")
-        result = "X = 562,500.00"
+        result = words(announced("562,500.00"))
         said = reader.step("Enter", lambda: keys("Return"), lambda said: result in said)
         check(result in said, f"Enter with A = 8: «{result}» is said (said «{said}»)")
 
         # A division by zero: the box's message is said, Enter closes the box, nothing is lost.
-        reader.step("Tab to A", lambda: keys("Tab"), lambda said: NAMES["A"] in said)
+        reader.step("Tab to A", lambda: keys(*["Tab"] * tabs_from(BUTTON_CONTROL, FIELDS["A"])),
+                    lambda said: NAMES["A"] in said)
         reader.step("0 typed into A", lambda: type_text("0"),
                     lambda said: echoed(said, "0"))
-        reader.step("Tab to the button", lambda: keys("Tab", "Tab", "Tab"),
+        entries["A"] = "0"
+        reader.step("Tab to the button", lambda: keys(*to_button),
                     lambda said: BUTTON in said)
         said = reader.step("Enter", lambda: keys("Return"), lambda said: DIVISION_BY_ZERO in said)
         check(DIVISION_BY_ZERO in said, f"Enter with A = 0: the box's «{DIVISION_BY_ZERO}» is "
@@ -235,13 +254,15 @@ def main() -> int:
                            lambda said: BUTTON in said)
         check(BUTTON in said, f"Enter closes the box, the focus back on «{BUTTON}» "
                               f"(said «{said}»)")
-        for field, text in [("C", "3000"), ("B", "1500"), ("A", "0")]:
-            name = NAMES[field]
+        # Back along the tab cycle over every field to A.
+        for steps in range(1, tabs_from(FIELDS["A"], BUTTON_CONTROL) + 1):
+            field = FIELD_OF[tab_stop_after(BUTTON_CONTROL, -steps)]
+            name, text = NAMES[field], entries[field]
             said = reader.step("shift+Tab", lambda: keys("shift+Tab"), field_read(name))
             check(name in said and says_number(said.split(name, 1)[-1], text),
                   f"after the box, {field} still holds «{text}» (said «{said}»)")
 
-        window = find_window(f"^{CAPTION}$", time.monotonic() + 5)
+        window = find_window(whole_name(CAPTION), time.monotonic() + 5)
         code = close_and_wait_for_exit(window, process) if window else None
         check(code == 0, f"closing the window ends the program with exit code 0 (got {code})")
     except Ended as ended:

@@ -13,12 +13,12 @@ import subprocess
 import sys
 import time
 
+from form_table import CAPTION, CLIENT_SIZE, CONTROLS
 from x_display import (Checks, client_geometry, close_and_wait_for_exit, find_window, keys,
-                       run, screenshot, type_text)
+                       run, screenshot, type_text, whole_name)
 
-CAPTION = "Movalquin - Pendulix"
-CLIENT_SIZE = (584, 214)
-EDIT4 = (440, 113, 121, 27)  # left, top, width, height in the client area
+# Left, top, width and height in the client area: the table's, on a screen of the design's density.
+EDIT4 = tuple(CONTROLS["Edit4"]["bounds"])
 MWM_FUNC_RESIZE, MWM_FUNC_MAXIMIZE, MWM_DECOR_MAXIMIZE = 0x02, 0x10, 0x40
 
 
@@ -48,7 +48,7 @@ def main() -> int:
     env.pop("QT_QPA_PLATFORM", None)
     process = subprocess.Popen([program, "--ignored-argument"], env=env)
     try:
-        window = find_window(f"^{CAPTION}$", time.monotonic() + 20)
+        window = find_window(whole_name(CAPTION), time.monotonic() + 20)
         check(window is not None, f"a window captioned «{CAPTION}» appears")
         if window is None:
             return 1

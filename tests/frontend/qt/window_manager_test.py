@@ -15,11 +15,11 @@ import subprocess
 import sys
 import time
 
+from form_table import CAPTION
 from x_display import (Checks, client_geometry, close_and_wait_for_exit, find_window, keys,
                        property_values, run, screen_size, screenshot, start_window_manager,
-                       type_text)
+                       type_text, whole_name)
 
-CAPTION = "Movalquin - Pendulix"
 # With the title-bar layout of openbox-rc.xml (icon, caption, iconify, maximize, close) in openbox's
 # default theme, the maximize button's centre lies this far left of the frame's right edge.
 MAXIMIZE_BUTTON_FROM_RIGHT = 28
@@ -50,7 +50,7 @@ def main() -> int:
     env.pop("QT_QPA_PLATFORM", None)
     process = subprocess.Popen([program], env=env)
     try:
-        window = find_window(f"^{CAPTION}$", time.monotonic() + 20)
+        window = find_window(whole_name(CAPTION), time.monotonic() + 20)
         if not check(window is not None, f"a window captioned «{CAPTION}» appears"):
             return 1
         extents = frame_extents(window, time.monotonic() + 10)

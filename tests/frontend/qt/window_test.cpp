@@ -14,7 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -77,6 +77,10 @@ FontDefinition DesignFontOf(const ControlDefinition& control) {
 
 QColor ToQColor(Rgb colour) {
     return {colour.Red, colour.Green, colour.Blue};
+}
+Rgb FromQColor(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
 }
 
 // What the error box shows of `message`: the frame's full stop, and its display rule.
@@ -177,18 +181,21 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> QtKeyOf(window_cases::Key key,
     return {Qt::Key_unknown, modifiers};
 }
 
-// The contrast of two colours as accessibility guidelines define it, from 1:1 to 21:1.
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& colour) {
-        const auto linear = [](int channel) {
-            const double s = channel / 255.0;
-            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) +
-               0.0722 * linear(colour.blue());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+// The Qt widgets of the form's tab stops in tab order, but for the disabled ones, which Tab passes
+// over: the round Tab and Shift+Tab go.
+QList<QWidget*> TabCycle(const TForm& form) {
+    QList<QWidget*> cycle;
+    for (const std::size_t index : TabStopsInOrder(Form17Definition))
+        if (Form17Definition.Controls[index].Enabled)
+            cycle << form.ControlNamed(Form17Definition.Controls[index].Name);
+    return cycle;
+}
+
+// The colours the form's table gives `name` in the window's own look, on the desktop it was drawn
+// on, which is the look the Qt window takes while nothing is asked of the system's colours.
+ControlColours FormColoursOf(std::string_view name) {
+    return ColoursOf(DefinedControl(Form17Definition, name), ContrastRequest::None,
+                     DesignSystemColours);
 }
 
 }  // namespace
@@ -278,7 +285,8 @@ class WindowTest : public FormFixture {
             }
         }
         // The labels' red, on the face colour, as the form draws them.
-        QCOMPARE(form->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(form->Label1->palette().color(QPalette::WindowText),
+                 ToQColor(FormColoursOf("Label1").Text));
     }
 
     // The window shows the 16-pixel globe alone; every other window gets the application icon.
@@ -377,10 +385,7 @@ class WindowTest : public FormFixture {
     // twice round each way.
     void tabCycle() {
         ShowForm();
-        QList<QWidget*> cycle;
-        for (const std::size_t index : TabStopsInOrder(Form17Definition))
-            if (Form17Definition.Controls[index].Enabled)
-                cycle << form->ControlNamed(Form17Definition.Controls[index].Name);
+        const QList<QWidget*> cycle = TabCycle(*form);
         QCOMPARE(Focused(), cycle.first());
         for (int step = 1; step <= 2 * cycle.size(); ++step) {
             QTest::keyClick(Focused(), Qt::Key_Tab);
@@ -469,10 +474,12 @@ class WindowTest : public FormFixture {
         ShowForm();
         Fill("4", "1500", "3000");
         QTest::keyClick(Focused(), Qt::Key_Tab);
-        QCOMPARE(Focused(), form->Edit2);
-        QCOMPARE(form->Edit2->selectedText(), QStringLiteral("1500"));
-        QTest::keyClicks(form->Edit2, "7");
-        QCOMPARE(form->Edit2->text(), QStringLiteral("7"));
+        QCOMPARE(Focused(), TabCycle(*form)[1]);
+        auto* reached = qobject_cast<QLineEdit*>(Focused());
+        QVERIFY(reached != nullptr && !reached->text().isEmpty());
+        QCOMPARE(reached->selectedText(), reached->text());
+        QTest::keyClicks(reached, "7");
+        QCOMPARE(reached->text(), QStringLiteral("7"));
 
         QTest::mouseClick(form->Edit3, Qt::LeftButton, {}, QPoint(5, 11));
         QCOMPARE(Focused(), form->Edit3);
@@ -525,11 +532,12 @@ class WindowTest : public FormFixture {
         const QPalette palette = form->Edit4->palette();
         const QColor text = palette.color(QPalette::Disabled, QPalette::Text);
         const QColor background = palette.color(QPalette::Disabled, QPalette::Base);
-        QCOMPARE(text, QColor(0x6D, 0x6D, 0x6D));
-        QCOMPARE(background, QColor(0xF0, 0xF0, 0xF0));
-        const double contrast = ContrastRatio(text, background);
+        const ControlColours result = FormColoursOf("Edit4");
+        QCOMPARE(text, ToQColor(result.Text));
+        QCOMPARE(background, ToQColor(result.Background));
+        const double contrast = ContrastRatio(FromQColor(text), FromQColor(background));
         qInfo("result text on its background: %.2f:1", contrast);
-        QVERIFY(contrast >= 4.5);
+        QVERIFY(contrast >= ReadableContrast);
         // Still visibly disabled: the entry fields' text is darker.
         QVERIFY(form->Edit1->palette().color(QPalette::Active, QPalette::Text).lightness() <
                 text.lightness());

@@ -136,3 +136,8 @@ class Checks:
     def summary(self) -> int:
         print(f"{self.passed} passed, {len(self.failures)} failed")
         return 1 if self.failures else 0
+
+
+def whole_name(text: str) -> str:
+    """The pattern by which xdotool's search finds a window named text, and nothing longer."""
+    return "^" + "".join(f"\\{c}" if c in "\\.^$|?*+()[]{}" else c for c in text) + "$"
