@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <span>
 
+#include <pendulix/rules/form_window.h>
+
 #include "accessibility.h"
 #include "colours.h"
 #include "first_show_placement.h"
@@ -86,14 +88,14 @@ TForm::TForm(const FormDefinition& definition, int dpi)
     setObjectName(QString::fromStdString(definition.Name));
     setWindowTitle(ToQString(definition.Caption));
     ApplyBorderIcons(this, definition.BorderIcons);
-    ContrastSetting& contrast = ContrastSetting::Instance();
     iconFile_ = IconFileResource(definition.IconFile);
+    const ContrastRequest request = RequestedContrast();
     BuildFormWindow(*this, definition, dpi, ScreenTextMeasures(),
                     std::as_bytes(std::span(iconFile_.constData(), std::size_t(iconFile_.size()))),
-                    contrast.Request(), SystemColoursFor(contrast.Request()));
+                    request, SystemColoursFor(request));
     iconFile_.clear();
     PrepareAnnouncements(this);
-    QObject::connect(&contrast, &ContrastSetting::RequestChanged, this,
+    QObject::connect(&ContrastSetting::Instance(), &ContrastSetting::RequestChanged, this,
                      [this](int request) { ColourFor(static_cast<ContrastRequest>(request)); });
 }
 
@@ -166,6 +168,10 @@ void TForm::SetWindowIcon(const SmallIconImage& image) {
 
 void TForm::CentreOnFirstShow() {
     PlaceAtDesktopCentreOnFirstShow(this);
+}
+
+void TForm::FocusOnFirstShow(QWidget* control) {
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm::ColourFor(ContrastRequest request) {

@@ -69,7 +69,7 @@ val FormTable() {
         entry.set("height", control.Bounds.Height);
         entry.set("text", ToJsString(control.Text));
         entry.set("enabled", control.Enabled);
-        entry.set("tabStop", control.TabOrder >= 0);
+        entry.set("tabStop", IsTabStop(control));
         entry.set("accessibleName", ToJsString(control.AccessibleName));
         entry.set("labelFor", control.LabelFor);
         for (const ContrastRequest request : {ContrastRequest::None, ContrastRequest::DarkerText}) {

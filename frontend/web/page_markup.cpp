@@ -55,8 +55,7 @@ TPageMarkup::Control TPageMarkup::ControlNamed(std::string_view name) const {
 }
 
 // Each control an element of its kind, with the form's name as its id; the browser walks Tab in
-// the order the elements are written, and the control the window starts in has the focus as the
-// page appears.
+// the order the elements are written.
 TPageMarkup::Control TPageMarkup::CreateControl(const NewControl& made, const Control& label) {
     const std::string id(made.Name);
     Element element{ElementTagOf(made.Kind), {{"id", id}, {"class", "control"}}, {}, {}};
@@ -85,8 +84,6 @@ TPageMarkup::Control TPageMarkup::CreateControl(const NewControl& made, const Co
             element.Attributes["disabled"] = "";
         if (!made.TabStop)
             element.Attributes["tabindex"] = "-1";
-        if (made.Name == FirstFocusedControl(form_))
-            element.Attributes["autofocus"] = "";
     }
     if (!label.empty())
         elements_.at(label).Attributes["for"] = id;
@@ -127,6 +124,10 @@ void TPageMarkup::SetControlColours(const Control& control, ControlColours colou
 
 void TPageMarkup::SetWindowIcon(const SmallIconImage& image) {
     icon_ = CreateWindowIcon(image);
+}
+
+void TPageMarkup::FocusOnFirstShow(const Control& control) {
+    elements_.at(control).Attributes["autofocus"] = "";
 }
 
 std::string TPageMarkup::FrameMarkup() const {

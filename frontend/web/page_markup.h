@@ -1,8 +1,8 @@
 // The form as the page's own markup, written when the page is built: the frame with its caption
 // and icon, each control placed at the design density, and the style sheet of their colours for
 // each request of contrast a browser can make. It is built by the same walks that build a
-// window, so the page is drawn, and takes typing, before the program has arrived; the program
-// then takes over what is there.
+// window, so the page is drawn, and takes typing, before the program has arrived; the program's
+// TForm then takes over what is there.
 #pragma once
 
 #include <map>
@@ -13,6 +13,7 @@
 #include <pendulix/rules/form_colours.h>
 #include <pendulix/rules/form_definition.h>
 #include <pendulix/rules/front_end.h>
+#include <pendulix/rules/icon_directory.h>
 
 namespace pendulix {
 
@@ -34,10 +35,12 @@ class TPageMarkup {
     // A button keeps the page's own face, as a window's keeps the platform's.
     void SetControlColours(const Control& control, ControlColours colours);
     // The caption's icon is chosen for the design density; a denser screen scales it.
-    int SmallIconSize() const { return 16; }
+    int SmallIconSize() const { return DesignSmallIconSize; }
     void SetWindowIcon(const SmallIconImage& image);
     // The page's style sheet keeps the frame at the centre of the browser's window at every size.
     void CentreOnFirstShow() {}
+    // The control has the focus as the page appears.
+    void FocusOnFirstShow(const Control& control);
 
     // The colours set from now on are those a browser that asks the page for `request` shows.
     void ColourFor(ContrastRequest request) { request_ = request; }

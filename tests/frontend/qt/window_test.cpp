@@ -33,7 +33,6 @@
 #include "application.h"
 #include "box_watcher.h"
 #include "form.h"
-#include "form_binding.h"
 #include "form_fixture.h"
 #include "geometry_conversion.h"
 #include "unit17.h"
@@ -56,12 +55,9 @@ const FormDefinition& WithoutLabel1() {
 // A main window whose form lacks a control its behaviour binds.
 class TIncompleteForm : public TForm {
   public:
-    explicit TIncompleteForm(TApplication* /*owner*/) : TForm(WithoutLabel1()), binding_(*this) {
-        TForm17Behaviour<FormBinding> behaviour(binding_);
+    explicit TIncompleteForm(TApplication* /*owner*/) : TForm(WithoutLabel1()) {
+        TForm17Behaviour<TForm> behaviour(*this);
     }
-
-  private:
-    FormBinding binding_;
 };
 
 // The main window as built for a screen of `dpi`, whatever the screen here.

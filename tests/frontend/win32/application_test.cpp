@@ -30,7 +30,6 @@
 #include "box_watcher.h"
 #include "colours.h"
 #include "control_ids.h"
-#include "control_text.h"
 #include "unit17.h"
 #include "window_cases.h"
 
@@ -54,7 +53,7 @@ class FormThatThrowsANumber : public TForm17 {
 class FormThatRaises : public TForm17 {
   public:
     explicit FormThatRaises(TApplication* Owner) : TForm17(Owner) {
-        SetOnClick(Button1, [this](HWND) { Raise(); });
+        OnClick(Button1, [this] { Raise(); });
     }
     std::function<void()> Raise;
 };
@@ -114,7 +113,7 @@ class RunningForm : public testing::Test {
         application_.MainFormOnTaskBar = true;
         application_.CreateForm(form_);
         ASSERT_NE(form_, nullptr);
-        SetControlText(form_->Edit4, u"before");
+        form_->SetControlText(form_->Edit4, u"before");
     }
 
     TApplication application_;
@@ -144,7 +143,7 @@ TEST_F(RunningForm, WhatAHandlerRaisesEndsInOneBoxAndTheWindowStaysAsItWas) {
         ASSERT_EQ(watcher.Boxes().size(), 1u) << c.name;
         EXPECT_EQ(watcher.Boxes()[0].Text, c.shown) << c.name;
         EXPECT_EQ(watcher.Boxes()[0].Caption, StopBoxTitle) << c.name;
-        EXPECT_EQ(ControlText(form_->Edit4), u"before") << c.name;
+        EXPECT_EQ(form_->ControlText(form_->Edit4), u"before") << c.name;
         EXPECT_TRUE(IsWindowEnabled(form_->Handle())) << c.name;
     }
 }
@@ -171,7 +170,7 @@ TEST(MainForm, AClickOnTheButtonRunsTheCalculation) {
     SetWindowTextW(form->Edit2, L"1500");
     SetWindowTextW(form->Edit3, L"3000");
     Click(form->Button1);
-    EXPECT_EQ(ControlText(form->Edit4), u"1,125,000.00");
+    EXPECT_EQ(form->ControlText(form->Edit4), u"1,125,000.00");
 }
 
 TEST_F(RunningForm, TheMainFormHasItsOwnTaskbarButtonAndTheGlobesSmallImage) {
@@ -255,7 +254,7 @@ TEST(Contrast, HighContrastDrawsTheWindowInTheSystemsColoursAtOnce) {
     ASSERT_NE(form, nullptr);
     form->Show(SW_SHOWNORMAL);
     SetForegroundWindow(form->Handle());
-    SetControlText(form->Edit4, u"1,125,000.00");
+    form->SetControlText(form->Edit4, u"1,125,000.00");
     const auto painted = [&] {
         DispatchPendingMessages();
         UpdateWindow(form->Handle());
@@ -263,8 +262,8 @@ TEST(Contrast, HighContrastDrawsTheWindowInTheSystemsColoursAtOnce) {
         Sleep(200);
     };
     painted();
-    EXPECT_EQ(InkOf(form->Label1),
-              TextColourOf("Label1", ContrastRequest::None, CurrentSystemColours()))
+    EXPECT_EQ(InkOf(form->Label1), TextColourOf("Label1", ContrastRequest::None,
+                                                SystemColoursFor(ContrastRequest::None)))
         << "the form's own look";
 
     const SystemColours highContrastBlack{.Face = {0, 0, 0},
@@ -291,8 +290,8 @@ TEST(Contrast, HighContrastDrawsTheWindowInTheSystemsColoursAtOnce) {
         << "a label in High Contrast";
     EXPECT_EQ(resultInk, TextColourOf("Edit4", ContrastRequest::SystemColours, highContrastBlack))
         << "the result in High Contrast";
-    EXPECT_EQ(InkOf(form->Label3),
-              TextColourOf("Label3", ContrastRequest::None, CurrentSystemColours()))
+    EXPECT_EQ(InkOf(form->Label3), TextColourOf("Label3", ContrastRequest::None,
+                                                SystemColoursFor(ContrastRequest::None)))
         << "High Contrast off again";
 }
 
@@ -519,7 +518,7 @@ TEST_F(AccessibleForm, TheResultIsDescribedOnTheButtonUntilAnEntryChanges) {
     Click(button);
     EXPECT_EQ(watcher.Boxes().size(), 1u);
     EXPECT_EQ(calls_, std::vector<Call>{}) << "the box is the system's own";
-    EXPECT_EQ(ControlText(form_->Edit4), u"1,125,750.00");
+    EXPECT_EQ(form_->ControlText(form_->Edit4), u"1,125,750.00");
 }
 
 }  // namespace

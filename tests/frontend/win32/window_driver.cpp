@@ -939,7 +939,7 @@ void CheckControlLooks(const Window& window, int dpi) {
             continue;
         if (control.Kind == ControlKind::Button)
             continue;
-        const SystemColours system = CurrentSystemColours();
+        const SystemColours system = SystemColoursFor(ContrastRequest::None);
         const ControlColours colours = ColoursOf(control, ContrastRequest::None, system);
         const COLORREF text = ToCOLORREF(colours.Text);
         Check(look.TextColour == text, control.Name + ": text colour " +
@@ -983,8 +983,9 @@ int Distance(COLORREF a, COLORREF b) {
 // its text, in the colours the form gives it in the system's colours, readable at 4.5:1.
 void CheckDisabledFieldDrawn(const Window& window) {
     Step("the disabled result field's colours on the screen");
-    const ControlColours colours = ColoursOf(DefinedControl(Form17Definition, "Edit4"),
-                                             ContrastRequest::None, CurrentSystemColours());
+    const ControlColours colours =
+        ColoursOf(DefinedControl(Form17Definition, "Edit4"), ContrastRequest::None,
+                  SystemColoursFor(ContrastRequest::None));
     RECT client;
     const std::vector<COLORREF> pixels = ClientPixels(window["Edit4"], client);
     const COLORREF background = ToCOLORREF(colours.Background), text = ToCOLORREF(colours.Text);
