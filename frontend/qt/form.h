@@ -70,6 +70,10 @@ class TForm : public QWidget {
     // it as the user asks from now on. As a top-level window it has no parent widget.
     explicit TForm(const FormDefinition& definition, int dpi = ScreenDpi());
 
+    // Tab on one of the form's controls, where the key rules decide what it does with which
+    // modifiers; Qt's walk of its focus chain, made in tab order, moves the focus.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void ColourFor(ContrastRequest request);
 

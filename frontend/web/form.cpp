@@ -121,14 +121,10 @@ void TForm::HandleMessage(val event) {
         if (const auto handler = changeHandlers_.find(target); handler != changeHandlers_.end())
             handler->second();
     } else if (type == "keydown") {
-        const KeyModifiers modifiers = ModifiersOf(event);
-        bool handled = false;
-        if (event["key"].as<std::string>() == "Tab" && !modifiers.Ctrl && !modifiers.Alt) {
-            MoveFocusAlongTabOrder(*this, definition_, target, !modifiers.Shift);
-            handled = true;
-        } else {
-            handled = PressKeyOnButton(event);
-        }
+        // The browser's own Tab would go on to the page's other elements and its address bar.
+        const bool handled = event["key"].as<std::string>() == "Tab"
+                                 ? PerformTabKey(*this, definition_, target, ModifiersOf(event))
+                                 : PressKeyOnButton(event);
         if (handled)
             event.call<void>("preventDefault");
     }

@@ -1,5 +1,5 @@
 // What a form does with its front end's calls, over a front end written here that records them:
-// the focus's walk along the tab order, and the handlers bound by name.
+// the focus's walk along the tab order, Tab's keys, and the handlers bound by name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,6 +33,31 @@ TEST(MoveFocusAlongTabOrder, GoesToTheNextTabStopThatTakesTheFocusWrapping) {
     alone.focusable = {"Button1"};
     MoveFocusAlongTabOrder(alone, Form17Definition, std::string("Button1"), true);
     EXPECT_TRUE(alone.calls.empty()) << "no other control takes the focus";
+}
+
+// Tab on any control, with what the key rules give each set of modifiers: the window takes Tab
+// and Shift+Tab and moves the focus; with Ctrl or Alt it moves nothing and leaves the key alone.
+TEST(PerformTabKey, MovesTheFocusOnlyWithoutCtrlOrAlt) {
+    struct Case {
+        const char* Name;
+        const char* From;
+        KeyModifiers Modifiers;
+        bool Taken;
+        std::vector<std::string> Calls;
+    };
+    const Case cases[] = {
+        {"Tab", "Edit3", {}, true, {"Focus Button1"}},
+        {"Shift+Tab", "Edit1", {.Shift = true}, true, {"Focus Button1"}},
+        {"Ctrl+Tab", "Edit1", {.Ctrl = true}, false, {}},
+        {"Ctrl+Shift+Tab", "Edit2", {.Shift = true, .Ctrl = true}, false, {}},
+        {"Alt+Tab", "Button1", {.Alt = true}, false, {}},
+    };
+    for (const Case& c : cases) {
+        rules_test::RecordingFrontEnd frontEnd(Form17Definition);
+        EXPECT_EQ(PerformTabKey(frontEnd, Form17Definition, c.From, c.Modifiers), c.Taken)
+            << c.Name;
+        EXPECT_EQ(frontEnd.calls, c.Calls) << c.Name;
+    }
 }
 
 namespace {

@@ -32,6 +32,25 @@ void MoveFocusAlongTabOrder(FrontEnd& frontEnd, const FormDefinition& form,
         frontEnd.FocusFromKeyboard(next);
 }
 
+// Performs Tab pressed with `modifiers` on `from`, a control of `form`, as the key rules say
+// (ActionOfTabKey), for a front end whose toolkit leaves Tab's walk to the program. False when Tab
+// is not the window's with those modifiers: nothing moved, and the key goes on to the system.
+template <FormFrontEnd FrontEnd>
+bool PerformTabKey(FrontEnd& frontEnd, const FormDefinition& form, typename FrontEnd::Control from,
+                   KeyModifiers modifiers) {
+    switch (ActionOfTabKey(modifiers)) {
+        case TabKeyAction::FocusNext:
+            MoveFocusAlongTabOrder(frontEnd, form, from, true);
+            return true;
+        case TabKeyAction::FocusPrevious:
+            MoveFocusAlongTabOrder(frontEnd, form, from, false);
+            return true;
+        case TabKeyAction::Nothing:
+            break;
+    }
+    return false;
+}
+
 // A form class's handler of a control's event, by the name the form gives it ("Button1Click").
 template <class TFormClass, class Control>
 struct NamedHandler {
