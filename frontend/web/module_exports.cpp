@@ -7,7 +7,6 @@
 #include <string>
 
 #include <pendulix/current_number_separators.h>
-#include <pendulix/error_message.h>
 #include <pendulix/rules/form_colours.h>
 #include <pendulix/rules/form_definition.h>
 #include <pendulix/rules/message_for_display.h>
@@ -94,10 +93,9 @@ val FormTable() {
     return table;
 }
 
-// The text the error box shows for a failure's message: the frame's full stop, and its display
-// rule.
-std::u16string BoxTextOf(const std::u16string& message) {
-    return MessageForDisplay(WithFullStop(message));
+// The text the error box shows for a failure's message (ErrorBoxText), for the page's tests.
+std::u16string ErrorBoxTextOf(const std::u16string& message) {
+    return ErrorBoxText(message);
 }
 
 }  // namespace
@@ -108,5 +106,5 @@ EMSCRIPTEN_BINDINGS(pendulix_module) {
     emscripten::function("answerJsonLine", &pendulix::AnswerJsonLine);
     emscripten::function("WindowLayoutAt", &pendulix::WindowLayoutAt);
     emscripten::function("FormTable", &pendulix::FormTable);
-    emscripten::function("BoxTextOf", &pendulix::BoxTextOf);
+    emscripten::function("ErrorBoxText", &pendulix::ErrorBoxTextOf);
 }

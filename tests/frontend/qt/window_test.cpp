@@ -23,7 +23,6 @@
 
 #include <pendulix/calculate.h>
 #include <pendulix/current_number_separators.h>
-#include <pendulix/error_message.h>
 #include <pendulix/rules/application_frame.h>
 #include <pendulix/rules/desktop_placement.h>
 #include <pendulix/rules/form_colours.h>
@@ -79,9 +78,9 @@ Rgb FromQColor(const QColor& colour) {
             static_cast<std::uint8_t>(colour.blue())};
 }
 
-// What the error box shows of `message`: the frame's full stop, and its display rule.
-QString BoxText(std::u16string message) {
-    return QString::fromStdU16String(MessageForDisplay(WithFullStop(std::move(message))));
+// What the error box shows of `message`.
+QString BoxText(std::u16string_view message) {
+    return QString::fromStdU16String(ErrorBoxText(message));
 }
 
 // Each failure the conformance cases give with the default marks and entries a user types, once a

@@ -147,6 +147,10 @@ class PageCase(unittest.TestCase):
         request = json.dumps({"op": "calc", "a": a, "b": b, "c": c})
         return json.loads(self.js(f"pendulixModule.answerJsonLine({json.dumps(request)})"))["message"]
 
+    def box_text(self, message):
+        """What the error box shows for a failure's message, as the program's rules give it."""
+        return self.js(f"pendulixModule.ErrorBoxText({json.dumps(message)})")
+
     def close_box(self):
         self.page.press("Enter")
         self.page.wait_for("!document.getElementById('ErrorBox').open", timeout=5)
@@ -188,7 +192,7 @@ class EnglishPage(PageCase):
                 if message is None:
                     message = self.module_message(*entries)
                     self.assertLess(len(shown), len(long_entry), "shown shortened")
-                self.assertEqual(shown, self.js(f"pendulixModule.BoxTextOf({json.dumps(message)})"))
+                self.assertEqual(shown, self.box_text(message))
                 self.assertEqual(self.js("document.getElementById('ErrorTitle').textContent"),
                                  "Pendulix")
                 self.assertEqual(self.focused(), "ErrorOk")
@@ -601,7 +605,7 @@ class EarlyPage(PageCase):
         time.sleep(0.3)
         self.assertEqual(self.js("document.querySelectorAll('dialog[open]').length"), 1)
         self.assertEqual(self.js("document.getElementById('ErrorText').textContent"),
-                         self.js(f"pendulixModule.BoxTextOf({json.dumps(message)})"))
+                         self.box_text(message))
         self.close_box()
         self.assertFalse(self.js("document.getElementById('ErrorBox').open"), "shown once")
         self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")], entries)

@@ -28,7 +28,6 @@
 
 #include <pendulix/calculate.h>
 #include <pendulix/current_number_separators.h>
-#include <pendulix/error_message.h>
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/desktop_placement.h>
 #include <pendulix/rules/form_colours.h>
@@ -62,9 +61,9 @@ std::wstring Wide(std::u16string_view text) {
     return std::wstring(text.begin(), text.end());
 }
 
-// What the error box shows of `message`: the frame's full stop, and its display rule.
-std::wstring BoxText(std::u16string message) {
-    return Wide(MessageForDisplay(WithFullStop(std::move(message))));
+// What the error box shows of `message`.
+std::wstring BoxText(std::u16string_view message) {
+    return Wide(ErrorBoxText(message));
 }
 
 // The box a calculation of `a`, `b` and `c` raises, with the marks in force.

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include <pendulix/current_number_separators.h>
-#include <pendulix/error_message.h>
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/front_end.h>
 #include <pendulix/rules/message_for_display.h>
@@ -107,19 +106,16 @@ class TApplicationFrame {
         }
     }
 
-    // The error box for `e`: its message with a full stop added where it ends in a character
-    // above '.', under Title, with one OK button and the stop icon.
+    // The error box for `e`: its ErrorBoxText under Title, with one OK button and the stop icon.
     void ShowException(const Exception& e) {
-        ShowMessageBox(WithFullStop(e.Message()), Title, MessageBoxOk | MessageBoxIconStop);
+        ShowBox(ErrorBoxText(e.Message()), Title, MessageBoxOk | MessageBoxIconStop);
     }
 
     // A modal message box (ApplicationPlatform::ShowModalBox); a very long text is shown
-    // shortened. Afterwards the window that was active gets its focus back where it was.
+    // shortened (MessageForDisplay). Afterwards the window that was active gets its focus back
+    // where it was.
     int ShowMessageBox(std::u16string_view text, std::u16string_view caption, unsigned flags) {
-        const auto focus = Self().SavedFocus();
-        const int answer = Self().ShowModalBox(MessageForDisplay(text), caption, flags);
-        Self().RestoreFocus(focus);
-        return answer;
+        return ShowBox(MessageForDisplay(text), caption, flags);
     }
 
     // A settings-change notification from the platform: the number marks are read again, unless
@@ -186,6 +182,14 @@ class TApplicationFrame {
 
   private:
     TApplication& Self() { return static_cast<TApplication&>(*this); }
+
+    // `shown` as it is, with the focus saved before and restored after.
+    int ShowBox(std::u16string_view shown, std::u16string_view caption, unsigned flags) {
+        const auto focus = Self().SavedFocus();
+        const int answer = Self().ShowModalBox(shown, caption, flags);
+        Self().RestoreFocus(focus);
+        return answer;
+    }
 
     std::vector<std::unique_ptr<Form>> forms_;
     Form* mainForm_ = nullptr;
