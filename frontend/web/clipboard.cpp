@@ -5,6 +5,10 @@
 
 #include <string>
 
+#include <pendulix/exceptions.h>
+#include <pendulix/rules/front_end.h>
+
+#include "application.h"
 #include "text_conversion.h"
 
 namespace pendulix {
@@ -13,8 +17,16 @@ using emscripten::val;
 
 namespace {
 
-// A copy the browser refused leaves the clipboard as it was, and nothing to report.
-void IgnoreFailure(val /*reason*/) {}
+// The browser's answer to a copy it refused, as the error box shows it.
+void CopyRefused(val reason) {
+    TApplication::CallGuarded(std::string(), [&] {
+        const val message =
+            reason.isNull() || reason.isUndefined() ? val::undefined() : reason["message"];
+        if (message.isString() && !message.as<std::string>().empty())
+            throw Exception(FromJsString(message));
+        throw Exception(std::u16string(CopyFailedMessage));
+    });
+}
 
 }  // namespace
 
@@ -22,7 +34,7 @@ void CopyToClipboard(std::u16string_view text) {
     const val clipboard = val::global("navigator")["clipboard"];
     if (!clipboard.isUndefined()) {
         clipboard.call<val>("writeText", ToJsString(text))
-            .call<val>("catch", val::module_property("IgnoreFailure"));
+            .call<val>("catch", val::module_property("CopyRefused"));
         return;
     }
     // A page served over plain HTTP from another machine has no clipboard interface: the text is
@@ -33,14 +45,16 @@ void CopyToClipboard(std::u16string_view text) {
     field.set("value", ToJsString(text));
     document["body"].call<void>("appendChild", field);
     field.call<void>("select");
-    document.call<bool>("execCommand", std::string("copy"));
+    const bool copied = document.call<bool>("execCommand", std::string("copy"));
     field.call<void>("remove");
     if (!focused.isNull())
         focused.call<void>("focus");
+    if (!copied)
+        throw Exception(std::u16string(CopyFailedMessage));
 }
 
 }  // namespace pendulix
 
 EMSCRIPTEN_BINDINGS(pendulix_clipboard) {
-    emscripten::function("IgnoreFailure", &pendulix::IgnoreFailure);
+    emscripten::function("CopyRefused", &pendulix::CopyRefused);
 }

@@ -87,7 +87,7 @@ class TForm {
     // element's accessible description, set and taken back, and the page's polite live region.
     void Describe(const Control& control, std::u16string_view text);
     void Announce(const Control& control, std::u16string_view text);
-    // A browser that refuses leaves the clipboard as it was.
+    // The browser's answer comes later: a refusal then reaches the application's one handler.
     void CopyToClipboard(std::u16string_view text);
     // As the user's click: the element's click event.
     void Click(const Control& control);

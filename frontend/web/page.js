@@ -34,7 +34,6 @@ function loadModule() {
     form.addEventListener(type, pass);
   const box = document.getElementById('ErrorBox');
   box.addEventListener('close', pass);
-  box.addEventListener('cancel', pass);
   // A zoom changes the density of the page; a new language changes the marks.
   window.addEventListener('resize', pass);
   window.addEventListener('languagechange', pass);

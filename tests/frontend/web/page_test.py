@@ -151,8 +151,8 @@ class PageCase(unittest.TestCase):
         """What the error box shows for a failure's message, as the program's rules give it."""
         return self.js(f"pendulixModule.ErrorBoxText({json.dumps(message)})")
 
-    def close_box(self):
-        self.page.press("Enter")
+    def close_box(self, key="Enter"):
+        self.page.press(key)
         self.page.wait_for("!document.getElementById('ErrorBox').open", timeout=5)
 
 
@@ -183,8 +183,10 @@ class EnglishPage(PageCase):
         long_entry = "7" * 1500 + "x"
         cases["a long entry"] = ([long_entry, "1", "1"], None)
         self.calculate()
-        for error, (entries, message) in cases.items():
-            with self.subTest(error=error):
+        for number, (error, (entries, message)) in enumerate(cases.items()):
+            # Closed by OK, by Enter on it, and by Escape, as a box with one button closes.
+            closed_by = ("Enter", "Escape")[number % 2]
+            with self.subTest(error=error, closed_by=closed_by):
                 self.calculate(*entries)
                 self.page.wait_for("document.getElementById('ErrorBox').open", timeout=5)
                 self.assertEqual(self.js("document.querySelectorAll('dialog[open]').length"), 1)
@@ -196,9 +198,7 @@ class EnglishPage(PageCase):
                 self.assertEqual(self.js("document.getElementById('ErrorTitle').textContent"),
                                  "Pendulix")
                 self.assertEqual(self.focused(), "ErrorOk")
-                self.page.press("Escape")  # closes nothing
-                self.assertTrue(self.js("document.getElementById('ErrorBox').open"))
-                self.close_box()
+                self.close_box(closed_by)
                 self.assertEqual(self.focused(), "Button1")
                 self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")], entries)
                 self.assertEqual(self.value("Edit4"), RESULT)
@@ -277,7 +277,8 @@ class EnglishPage(PageCase):
 
     def test_the_look_is_the_form_tables(self):
         """Each control's colours, font and weight as the form's table and the rules give them,
-        the result field's greyed look among them, and the caption with the window's icon."""
+        the result field's greyed look and the button's face among them, and the caption with the
+        window's icon, in the window font's families as the box is."""
         table = self.table()
         layout = {c["name"]: c for c in self.js("pendulixModule.WindowLayoutAt(96)")["controls"]}
         self.assertEqual(self.js("document.querySelector('.caption').textContent"), table["caption"])
@@ -287,13 +288,19 @@ class EnglishPage(PageCase):
                          [16, "data:image/x-icon;base64"])
         self.assertEqual(self.computed("Form17", "background-color"),
                          [css_rgb(table["windowColour"])])
+        families = self.js("getComputedStyle(document.querySelector('.client')).fontFamily")
+        self.assertTrue(families.startswith('Arial'), families)
+        self.assertEqual(self.js("[getComputedStyle(document.querySelector('.caption')).fontFamily,"
+                                 " getComputedStyle(document.getElementById('ErrorBox')).fontFamily]"),
+                         [families, families])
         for control in table["controls"]:
             with self.subTest(control=control["name"]):
                 colour, background, family, size, weight = self.computed(
                     control["name"], "color", "background-color", "font-family", "font-size",
                     "font-weight")
                 self.assertEqual(colour, css_rgb(control["colours"]["text"]))
-                if control["kind"] == "edit":
+                # A label draws no background of its own.
+                if control["kind"] != "label":
                     self.assertEqual(background, css_rgb(control["colours"]["background"]))
                 font = layout[control["name"]]["font"]
                 self.assertEqual(weight, "700" if font.startswith("bold") else "400")
@@ -302,6 +309,25 @@ class EnglishPage(PageCase):
                 self.assertEqual(self.js(f"document.getElementById({json.dumps(control['name'])})"
                                          ".disabled ?? false"),
                                  control["kind"] != "label" and not control["enabled"])
+
+    def test_a_phone_shows_the_whole_window(self):
+        """On a phone's narrow screen the page is laid out as wide as the window needs, and shown
+        scaled to the screen: the whole frame is there without scrolling."""
+        try:
+            self.page.send("Emulation.setDeviceMetricsOverride",
+                           {"width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
+            self.page.wait_for("innerWidth !== 390", timeout=5)
+            frame = self.js("(() => { const r = document.querySelector('.frame')"
+                            ".getBoundingClientRect(); return [r.left, r.right, innerWidth,"
+                            " document.documentElement.scrollWidth]; })()")
+            left, right, width, scrolled = frame
+            self.assertGreaterEqual(left, 0, frame)
+            self.assertLessEqual(right, width, frame)
+            self.assertLessEqual(scrolled, width, frame)
+            self.page.screenshot(str(SCREENSHOTS / "phone.png"))
+        finally:
+            self.zoom(1)
+            self.page.wait_for("innerWidth === 1000", timeout=5)
 
     def clipboard(self):
         return self.js("navigator.clipboard.readText()")
@@ -333,6 +359,42 @@ class EnglishPage(PageCase):
         self.focus("Button1")
         self.page.press("C", ctrl=True)
         self.assertEqual(self.clipboard(), "as it was")
+
+    def test_a_copy_the_browser_refuses_is_shown_in_one_box(self):
+        """Ctrl+C on the button where the browser refuses the copy: its clipboard interface
+        refusing later, or, without one, the copy of a selection refusing at once. Either is shown
+        as every failure is, with the browser's words where it gives any, and the clipboard keeps
+        what it held."""
+        refusals = {
+            "the clipboard interface refuses": (
+                "navigator.clipboard.writeText = () => Promise.reject("
+                "new DOMException('Write permission denied.', 'NotAllowedError'))",
+                "delete navigator.clipboard.writeText",
+                "Write permission denied."),
+            "the copy of a selection refuses": (
+                "Object.defineProperty(navigator, 'clipboard', {value: undefined,"
+                " configurable: true}); document.execCommand = () => false",
+                "delete navigator.clipboard; delete document.execCommand",
+                "The text could not be put on the clipboard."),
+        }
+        for refusal, (refuse, restore, shown) in refusals.items():
+            with self.subTest(refusal=refusal):
+                self.calculate()
+                self.js("navigator.clipboard.writeText('as it was')")
+                self.js(refuse)
+                try:
+                    self.page.press("C", ctrl=True)
+                    self.page.wait_for("document.getElementById('ErrorBox').open", timeout=5)
+                    time.sleep(0.1)
+                    self.assertEqual(self.js("document.querySelectorAll('dialog[open]').length"), 1)
+                    self.assertEqual(self.js("document.getElementById('ErrorText').textContent"),
+                                     shown)
+                    self.close_box()
+                finally:
+                    self.js(restore)
+                self.assertEqual(self.focused(), "Button1")
+                self.assertEqual(self.clipboard(), "as it was")
+                self.assertEqual(self.value("Edit4"), RESULT)
 
     def test_a_new_language_brings_its_marks_at_once(self):
         """The browser's language changed while the page is open, as its settings change it: the

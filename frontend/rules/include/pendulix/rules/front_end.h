@@ -138,7 +138,9 @@ concept FormFrontEnd = NamedControls<T> &&
     // focus staying on `control`; an empty text takes back what would still be presented.
     frontEnd.Describe(control, text);
     frontEnd.Announce(control, text);
-    // Replaces what the clipboard holds, for any program to paste.
+    // Replaces what the clipboard holds, for any program to paste. A copy that fails is reported
+    // as every other failure is, in the error box, with the platform's words for it: thrown, or,
+    // where the platform answers only later, handed to the application's one handler then.
     frontEnd.CopyToClipboard(text);
     // A push button clicked, as by the user.
     frontEnd.Click(control);
@@ -161,6 +163,10 @@ template <class T>
 concept FrontEndForm = FormWindowFrontEnd<T> && FormFrontEnd<T>;
 
 // clang-format on
+
+// What the error box says of a copy that failed where the platform gives no words for it.
+inline constexpr std::u16string_view CopyFailedMessage =
+    u"The text could not be put on the clipboard";
 
 // The control of the form named `name`; throws when the front end has none, with the text
 // DefinedControl throws.
