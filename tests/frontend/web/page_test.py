@@ -3,12 +3,14 @@ user drives it: the form drawn before the program arrives and a press made then,
 keys, the boxes, the layout at every density the front ends are held to, the marks of two
 languages and a change of language while open, the colours when more contrast is asked for, what
 screen readers are given, a reload with no server and no HTTP cache behind it, and the page opened
-from its folder. What the page is held to is read from its sources: the form's table and the
-rules from the program's module, the cases every front end is held to from their JSON, the
-failures from the conformance cases.
+from its folder. What the page is held to is read from its sources: the form's table, what the
+rules make of it and the cases every front end is held to from their JSON, the layout as the
+browser measures text and the error box's text from the program's module, the failures from the
+conformance cases.
 
-Environment: PENDULIX_WEB_DIR (the folder), PENDULIX_WINDOW_CASES (the cases as JSON),
-PENDULIX_CONFORMANCE_DIR and PENDULIX_SCREENSHOT_DIR (where the screenshots are kept).
+Environment: PENDULIX_WEB_DIR (the folder), PENDULIX_FORM_TABLE (the form's table and the cases as
+JSON), PENDULIX_AXE (axe-core), PENDULIX_CONFORMANCE_DIR and PENDULIX_SCREENSHOT_DIR (where the
+screenshots are kept).
 """
 import functools
 import http.server
@@ -51,9 +53,14 @@ class Server:
         self.httpd.server_close()
 
 
-def window_cases():
-    """The cases every front end is held to: the keys on the button and the densities."""
-    return json.loads(pathlib.Path(os.environ["PENDULIX_WINDOW_CASES"]).read_text())
+# The form's table, what the rules make of it, and the cases every front end is held to (the keys
+# on the button, the densities), as the build wrote them.
+FORM_TABLE = json.loads(pathlib.Path(os.environ["PENDULIX_FORM_TABLE"]).read_text(encoding="utf-8"))
+
+
+def announced(result):
+    """What a screen reader is told of a calculation that gave result."""
+    return FORM_TABLE["resultAnnounced"].replace("{result}", result)
 
 
 def failure_cases():
@@ -73,9 +80,9 @@ def failure_cases():
     return cases
 
 
-def css_rgb(hex_colour):
-    """A colour of the form's table as the browser computes it."""
-    return "rgb({}, {}, {})".format(*(int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)))
+def css_rgb(colour):
+    """A colour of the form's table, [red, green, blue], as the browser computes it."""
+    return "rgb({}, {}, {})".format(*colour)
 
 
 class PageCase(unittest.TestCase):
@@ -224,14 +231,13 @@ class EnglishPage(PageCase):
         })()""")
 
     def table(self):
-        """The form's table as the program has it."""
-        return self.js("pendulixModule.FormTable()")
+        """The form's table."""
+        return FORM_TABLE
 
     def test_the_layout_is_the_form_table_scaled_as_the_zoom_asks(self):
-        table = {c["name"]: [c["left"], c["top"], c["width"], c["height"]]
-                 for c in self.table()["controls"]}
+        table = {c["name"]: c["bounds"] for c in self.table()["controls"]}
         try:
-            for dpi in window_cases()["layoutDensities"]:
+            for dpi in FORM_TABLE["layoutDensities"]:
                 # The zoom, in whole percent, whose density the page rounds to `dpi`.
                 ratio = round(dpi / 96, 2)
                 with self.subTest(zoom=ratio):
@@ -335,7 +341,7 @@ class EnglishPage(PageCase):
     def test_keys_on_the_button_follow_the_window_rules(self):
         """The rows every front end is held to, and what each leaves behind: the focus, a field
         the focus lands on wholly selected, and the clipboard."""
-        for case in window_cases()["buttonKeys"]:
+        for case in FORM_TABLE["buttonKeys"]:
             with self.subTest(key=case["name"]):
                 self.enter_values("4", "1500", "3000")
                 self.js("document.getElementById('Edit4').value = ''")
@@ -422,10 +428,10 @@ class EnglishPage(PageCase):
         self.calculate()
         self.page.wait_for("heard.length >= 1 && heard[heard.length - 1] !== ''", timeout=5)
         self.page.press("Enter")  # the same result, announced again
-        self.page.wait_for("heard.filter((t) => t === 'X = " + RESULT + "').length === 2",
+        self.page.wait_for(f"heard.filter((t) => t === {json.dumps(announced(RESULT))}).length === 2",
                            timeout=5)
         heard = self.js("heard")
-        self.assertEqual(heard[-2:], ["", "X = " + RESULT])
+        self.assertEqual(heard[-2:], ["", announced(RESULT)])
         self.assertEqual(self.js("document.getElementById('Announcement')"
                                  ".getAttribute('aria-live')"), "polite")
 
@@ -445,7 +451,7 @@ class EnglishPage(PageCase):
             if control["kind"] == "label" and control["labelFor"]:
                 expected[control["text"]] = ("textbox", None)
             elif control["kind"] == "button":
-                expected[control["text"]] = ("button", "X = " + RESULT)
+                expected[control["text"]] = ("button", announced(RESULT))
         self.assertEqual(named, {" ".join(name.split()): told for name, told in expected.items()})
 
         # An entry changed: the result no longer answers the entries, and is no longer told.
@@ -535,7 +541,7 @@ class ContrastPage(PageCase):
         """What axe-core finds, rule by rule, with the elements it names."""
         axe = pathlib.Path(os.environ.get("PENDULIX_AXE", ""))
         if not axe.is_file():
-            self.skipTest(f"axe-core is not installed ({axe}): the build installs it with npm")
+            self.fail(f"axe-core is not installed ({axe}): the build installs it with npm")
         if not self.js("typeof axe !== 'undefined'"):
             self.js(axe.read_text() + ";0")
         return {v["id"]: sorted(n["target"][0] for n in v["nodes"]) for v in
@@ -546,8 +552,7 @@ class ContrastPage(PageCase):
                        {"features": [{"name": feature, "value": value}] if feature else []})
 
     def test_more_contrast_darkens_the_forms_colours_to_read(self):
-        table = module_answer("m.FormTable()")
-        labels = [c for c in table["controls"] if c["kind"] == "label"]
+        labels = [c for c in FORM_TABLE["controls"] if c["kind"] == "label"]
         try:
             # The form's own look: its red, below 4.5:1, is the one finding accepted.
             self.emulate()
@@ -624,7 +629,7 @@ class EarlyPage(PageCase):
     def test_the_form_is_drawn_and_takes_a_press_before_the_module_arrives(self):
         self.reload_held()
         # Drawn at the table's places, each field named by its label, taking typing.
-        table = module_answer("m.FormTable()")
+        table = FORM_TABLE
         rects = self.js("""(() => {
             const client = document.querySelector('.client').getBoundingClientRect();
             return Object.fromEntries([...document.querySelectorAll('.client > .control')].map(
@@ -632,8 +637,7 @@ class EarlyPage(PageCase):
                          return [e.id, [r.left - client.left, r.top - client.top, r.width,
                                         r.height].map(Math.round)]; }));
         })()""")
-        self.assertEqual(rects, {c["name"]: [c["left"], c["top"], c["width"], c["height"]]
-                                 for c in table["controls"]})
+        self.assertEqual(rects, {c["name"]: c["bounds"] for c in table["controls"]})
         self.page.send("Accessibility.enable")
         names = {node.get("name", {}).get("value") for node in
                  self.page.send("Accessibility.getFullAXTree")["nodes"]
@@ -650,7 +654,7 @@ class EarlyPage(PageCase):
                          {childList: true, characterData: true, subtree: true});""")
         self.release_scripts()
         self.page.wait_for("document.documentElement.dataset.ready === 'true'")
-        self.page.wait_for("heard.includes('X = " + RESULT + "')", timeout=5)
+        self.page.wait_for(f"heard.includes({json.dumps(announced(RESULT))})", timeout=5)
         time.sleep(0.3)
         self.assertEqual(self.value("Edit4"), RESULT)
         self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")],
@@ -672,18 +676,6 @@ class EarlyPage(PageCase):
         self.assertFalse(self.js("document.getElementById('ErrorBox').open"), "shown once")
         self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")], entries)
         self.assertEqual(self.value("Edit4"), "")
-
-
-def module_answer(expression):
-    """What the program's module, run by node, gives for `expression` of its exports `m`."""
-    import subprocess
-    module = pathlib.Path(WEB_DIR, "Pendulix.js")
-    script = (f"require({json.dumps(str(module))})({{wasmBinary: require('fs').readFileSync("
-              f"{json.dumps(str(module.with_suffix('.wasm')))})}})"
-              f".then((m) => console.log(JSON.stringify({expression})));")
-    done = subprocess.run([os.environ.get("PENDULIX_NODE", "node"), "-e", script],
-                          capture_output=True, text=True, timeout=60, check=True)
-    return json.loads(done.stdout)
 
 
 if __name__ == "__main__":
