@@ -671,6 +671,41 @@ void CheckResultCopied(const Window& window, std::wstring_view result) {
     CheckFocus(window, "Button1", "Ctrl+C on Button1");
 }
 
+// Ctrl+C on Button1 while another program holds the clipboard open: the copy fails, and is shown
+// as every failure is, in one box with the system's words for it; the clipboard keeps what it
+// held, and the focus comes back to Button1. Starts and ends with the focus on Button1.
+void CheckCopyRefused(const Window& window, DWORD process) {
+    Step("Ctrl+C on Button1 while another program holds the clipboard");
+    PutOnClipboard(UsersClipboard);
+    static const HWND holder = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!OpenClipboard(holder)) {
+        Check(false, "the clipboard held open by the driver");
+        return;
+    }
+    Press('C', {VK_CONTROL});
+    const bool shown = WaitFor([&] { return !VisibleBoxes(process).empty(); }, 5000);
+    CloseClipboard();
+    Check(shown, "a copy refused: no error box");
+    if (shown) {
+        // The box is modal: a second one could only come from the same key.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::vector<HWND> boxes = VisibleBoxes(process);
+        Check(boxes.size() == 1, "a copy refused: " + std::to_string(boxes.size()) + " boxes");
+        const ShownBox box = ReadMessageBox(boxes.front());
+        Check(box.Caption == L"Pendulix" && box.Text.size() > 1 && box.Text.back() == L'.' &&
+                  box.Buttons == std::vector<std::wstring>{L"OK"} && box.HasIcon,
+              "a copy refused: the box says \"" + Narrow(box.Text) + "\" under \"" +
+                  Narrow(box.Caption) + "\"");
+        SetForegroundWindow(boxes.front());
+        Press(VK_RETURN);
+        Check(WaitFor([&] { return VisibleBoxes(process).empty(); }),
+              "a copy refused: the box stays open");
+    }
+    CheckFocus(window, "Button1", "a copy refused, after the box");
+    CheckClipboard(UsersClipboard, "a copy refused");
+}
+
 // The window minimized and restored, as from its title bar and its taskbar button, gives the focus
 // back to the control that had it: Edit2, reached with Tab from Edit1, which Down on Button1
 // reaches. Starts with the focus on Button1.
@@ -1167,6 +1202,7 @@ int Run(const std::wstring& program, int dpi) {
     CheckDisabledFieldDrawn(window);
     Screenshot("window-" + std::to_string(dpi) + "dpi");
     CheckResultCopied(window, L"1,125,000.00");
+    CheckCopyRefused(window, process.Id());
     CheckFocusComesBackAfterMinimize(window, "after a calculation");
 
     CheckKeyboard(window);
