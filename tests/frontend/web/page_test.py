@@ -73,9 +73,25 @@ def failure_cases():
     return cases
 
 
+def rgb_of(hex_colour):
+    """A colour of the form's table as its red, green and blue."""
+    return [int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)]
+
+
 def css_rgb(hex_colour):
     """A colour of the form's table as the browser computes it."""
-    return "rgb({}, {}, {})".format(*(int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)))
+    return "rgb({}, {}, {})".format(*rgb_of(hex_colour))
+
+
+def drawn_over(pixel, text, background):
+    """Whether a pixel of text, smoothed at its edges, is `text` over `background`: nine tenths of
+    the way from the background to the text at least, on the line between the two."""
+    span = max(range(3), key=lambda i: abs(text[i] - background[i]))
+    if text[span] == background[span]:
+        return pixel == background
+    cover = (pixel[span] - background[span]) / (text[span] - background[span])
+    return 0.9 <= cover <= 1 and all(
+        abs(background[i] + cover * (text[i] - background[i]) - pixel[i]) <= 2 for i in range(3))
 
 
 class PageCase(unittest.TestCase):
@@ -298,6 +314,63 @@ class EnglishPage(PageCase):
                 self.assertEqual(self.js(f"document.getElementById({json.dumps(control['name'])})"
                                          ".disabled ?? false"),
                                  control["kind"] != "label" and not control["enabled"])
+
+    def drawn_colours(self):
+        """Each control as a screenshot shows it, inside its border: the colour most of it is
+        drawn in, its background, and the one farthest from that, its text."""
+        shot = self.page.send("Page.captureScreenshot", {"format": "png"})["data"]
+        return self.js("""(async () => {
+            const image = new Image();
+            image.src = 'data:image/png;base64,""" + shot + """';
+            await image.decode();
+            const canvas = Object.assign(document.createElement('canvas'),
+                                         {width: image.width, height: image.height});
+            const context = canvas.getContext('2d', {willReadFrequently: true});
+            context.drawImage(image, 0, 0);
+            const rgb = (c) => [c >> 16, (c >> 8) & 255, c & 255];
+            const distance = (a, b) => Math.abs((a >> 16) - (b >> 16)) +
+                Math.abs(((a >> 8) & 255) - ((b >> 8) & 255)) + Math.abs((a & 255) - (b & 255));
+            const drawn = {};
+            for (const element of document.querySelectorAll('.client > .control')) {
+              const box = element.getBoundingClientRect(), style = getComputedStyle(element);
+              const left = parseFloat(style.borderLeftWidth), top = parseFloat(style.borderTopWidth);
+              const data = context.getImageData(
+                  Math.round(box.left + left), Math.round(box.top + top),
+                  Math.round(box.width - left - parseFloat(style.borderRightWidth)),
+                  Math.round(box.height - top - parseFloat(style.borderBottomWidth))).data;
+              const counts = new Map();
+              for (let i = 0; i < data.length; i += 4) {
+                const colour = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+                counts.set(colour, (counts.get(colour) ?? 0) + 1);
+              }
+              const background = [...counts].reduce((a, b) => (b[1] > a[1] ? b : a))[0];
+              const text = [...counts.keys()].reduce(
+                  (a, b) => (distance(b, background) > distance(a, background) ? b : a));
+              drawn[element.id] = {background: rgb(background), text: rgb(text)};
+            }
+            return drawn;
+        })()""")
+
+    def test_each_control_is_drawn_in_the_tables_colours(self):
+        """What the screen shows of every control, its text and its background, the button's face
+        and the result's greyed text among them, in the form's look and when more contrast is
+        asked for."""
+        self.calculate()  # every field with text in it, the result's too
+        try:
+            for contrast, colours in ((None, "colours"), ("more", "darkerColours")):
+                self.page.send("Emulation.setEmulatedMedia", {"features": [
+                    {"name": "prefers-contrast", "value": contrast}] if contrast else []})
+                drawn = self.drawn_colours()
+                for control in self.table()["controls"]:
+                    with self.subTest(contrast=contrast, control=control["name"]):
+                        background, text = (rgb_of(control[colours][part])
+                                            for part in ("background", "text"))
+                        shown = drawn[control["name"]]
+                        self.assertEqual(shown["background"], background, "the background")
+                        self.assertTrue(drawn_over(shown["text"], text, background),
+                                        f"the text's pixel {shown['text']} is not {text}")
+        finally:
+            self.page.send("Emulation.setEmulatedMedia", {"features": []})
 
     def clipboard(self):
         return self.js("navigator.clipboard.readText()")
