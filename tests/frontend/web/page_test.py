@@ -664,6 +664,43 @@ class EarlyPage(PageCase):
                          ["4", "1500", "3000"], "what was typed is kept")
         self.assertEqual(self.js("heard.filter((t) => t !== '').length"), 1, "answered once")
 
+    def click(self, name):
+        """A click of the mouse on a control, towards its right end: in a field, past its text."""
+        self.page.click(*self.js(f"""(() => {{
+            const box = document.getElementById({json.dumps(name)}).getBoundingClientRect();
+            return [box.right - 4, box.top + box.height / 2]; }})()"""))
+
+    def selection(self):
+        return self.js("[document.activeElement.selectionStart, document.activeElement.selectionEnd]")
+
+    def test_the_focus_is_where_the_window_starts_it_and_then_where_the_user_put_it(self):
+        table = module_answer("m.FormTable()")
+        enabled = {c["name"]: c["enabled"] for c in table["controls"]}
+        first = next(name for name in table["tabOrder"] if enabled[name])
+        # As the page appears, before any script has arrived: typing goes into the first control
+        # of the tab order, and stays there once the program has taken the form over.
+        self.reload_held()
+        self.assertEqual(self.focused(), first)
+        self.page.type_text("4")
+        self.release_scripts()
+        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
+        self.assertEqual(self.focused(), first)
+        self.assertEqual((self.value(first), self.selection()), ("4", [1, 1]))
+        # The user clicks into another field and selects part of what they typed there before the
+        # program arrives: the focus and the selection stay theirs.
+        self.reload_held()
+        self.click("Edit3")
+        self.page.type_text("3000")
+        self.page.press("Left")
+        self.page.press("Left", shift=True)
+        self.page.press("Left", shift=True)
+        self.assertEqual(self.selection(), [1, 3])
+        self.release_scripts()
+        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
+        time.sleep(0.1)
+        self.assertEqual(self.focused(), "Edit3")
+        self.assertEqual((self.value("Edit3"), self.selection()), ("3000", [1, 3]))
+
     def test_a_failing_press_before_the_module_arrives_shows_one_box(self):
         entries, message = failure_cases()["EConvertError"]
         self.reload_held()
