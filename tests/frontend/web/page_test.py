@@ -701,6 +701,37 @@ class EarlyPage(PageCase):
         self.assertEqual(self.focused(), "Edit3")
         self.assertEqual((self.value("Edit3"), self.selection()), ("3000", [1, 3]))
 
+    def test_a_press_followed_by_clicks_and_typing_is_answered_with_the_entries_at_the_press(self):
+        self.reload_held()
+        self.press_early("4", "1500", "3000")
+        # Before the program arrives the user goes on: clicks into a field and types on, then
+        # into another, types on and selects part of it.
+        self.click("Edit1")
+        self.page.type_text("0")
+        self.click("Edit3")
+        self.page.type_text("0")
+        self.page.press("Left", shift=True)
+        later = [self.value(n) for n in ("Edit1", "Edit2", "Edit3")]
+        self.assertEqual(later, ["40", "1500", "30000"])
+        self.js("""window.heard = [];
+            new MutationObserver(() => heard.push(document.getElementById('Announcement')
+                                                  .textContent))
+                .observe(document.getElementById('Announcement'),
+                         {childList: true, characterData: true, subtree: true});""")
+        self.release_scripts()
+        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
+        self.page.wait_for("document.getElementById('Edit4').value !== ''", timeout=5)
+        time.sleep(0.3)
+        # Answered once, as the entries were at the press; what was typed after it is kept, and
+        # the result, which no longer answers the entries, is no longer told on the button.
+        self.assertEqual(self.value("Edit4"), RESULT)
+        self.assertEqual(self.js("heard.filter((t) => t !== '')"), ["X = " + RESULT],
+                         "answered once")
+        self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")], later)
+        self.assertEqual((self.focused(), self.selection()), ("Edit3", [4, 5]))
+        self.assertIsNone(self.js("document.getElementById('Button1')"
+                                  ".getAttribute('aria-description')"))
+
     def test_a_failing_press_before_the_module_arrives_shows_one_box(self):
         entries, message = failure_cases()["EConvertError"]
         self.reload_held()
