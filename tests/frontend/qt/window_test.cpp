@@ -15,8 +15,8 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -39,6 +39,7 @@
 #include "form_binding.h"
 #include "form_fixture.h"
 #include "geometry_conversion.h"
+#include "greyed_text.h"
 #include "unit17.h"
 #include "window_cases.h"
 
@@ -614,25 +615,8 @@ class WindowTest : public FormFixture {
         const double contrast = ContrastRatio(FromQColor(text), FromQColor(background));
         qInfo("the result's grey %s on %s: %.2f:1", qPrintable(text.name()),
               qPrintable(background.name()), contrast);
-        if (ContrastRatio(FromQColor(grey), FromQColor(background)) >= ReadableContrast) {
-            QCOMPARE(text, grey);
-        } else {
-            // How far each channel went of its way there: alike for all.
-            const int away = background.lightness() > 127 ? 0 : 255;
-            QList<double> shares;
-            for (const auto& [from, to] : {std::pair{grey.red(), text.red()},
-                                           {grey.green(), text.green()},
-                                           {grey.blue(), text.blue()}})
-                if (from != away)
-                    shares << double(from - to) / (from - away);
-            QVERIFY2(!shares.empty() && shares.first() > 0 &&
-                         std::ranges::all_of(
-                             shares,
-                             [&](double share) { return std::abs(share - shares.first()) < 0.01; }),
-                     qPrintable(text.name() + " is not " + grey.name() + " moved towards " +
-                                QColor(away, away, away).name()));
-            QVERIFY(contrast >= ReadableContrast && contrast < ReadableContrast + 0.1);
-        }
+        QVERIFY(
+            greyed_text::ReadableFrom(FromQColor(text), FromQColor(grey), FromQColor(background)));
         const QImage image = form->Edit4->grab().toImage();
         const QRect inside = form->Edit4->rect().adjusted(3, 3, -3, -3);
         QColor farthest = background;
