@@ -163,6 +163,14 @@ class PageCase(unittest.TestCase):
         request = json.dumps({"op": "calc", "a": a, "b": b, "c": c})
         return json.loads(self.js(f"pendulixModule.answerJsonLine({json.dumps(request)})"))["message"]
 
+    def hear_announcements(self):
+        """From now on, `heard` in the page lists each text the live region is given."""
+        self.js("""window.heard = [];
+            new MutationObserver(() => heard.push(document.getElementById('Announcement')
+                                                  .textContent))
+                .observe(document.getElementById('Announcement'),
+                         {childList: true, characterData: true, subtree: true});""")
+
     def close_box(self):
         self.page.press("Enter")
         self.page.wait_for("!document.getElementById('ErrorBox').open", timeout=5)
@@ -421,11 +429,7 @@ class EnglishPage(PageCase):
             self.js("dispatchEvent(new Event('languagechange'))")
 
     def test_screen_readers_read_each_field_by_its_label_and_hear_each_result(self):
-        self.js("""window.heard = [];
-            new MutationObserver(() => heard.push(document.getElementById('Announcement')
-                                                  .textContent))
-                .observe(document.getElementById('Announcement'),
-                         {childList: true, characterData: true, subtree: true});""")
+        self.hear_announcements()
         self.calculate()
         self.page.wait_for("heard.length >= 1 && heard[heard.length - 1] !== ''", timeout=5)
         self.page.press("Enter")  # the same result, announced again
@@ -650,11 +654,7 @@ class EarlyPage(PageCase):
                                  if c["kind"] == "edit"})
         self.page.screenshot(str(SCREENSHOTS / "before-the-module.png"))
         self.press_early("4", "1500", "3000")
-        self.js("""window.heard = [];
-            new MutationObserver(() => heard.push(document.getElementById('Announcement')
-                                                  .textContent))
-                .observe(document.getElementById('Announcement'),
-                         {childList: true, characterData: true, subtree: true});""")
+        self.hear_announcements()
         self.release_scripts()
         self.page.wait_for("document.documentElement.dataset.ready === 'true'")
         self.page.wait_for("heard.includes('X = " + RESULT + "')", timeout=5)
@@ -713,11 +713,7 @@ class EarlyPage(PageCase):
         self.page.press("Left", shift=True)
         later = [self.value(n) for n in ("Edit1", "Edit2", "Edit3")]
         self.assertEqual(later, ["40", "1500", "30000"])
-        self.js("""window.heard = [];
-            new MutationObserver(() => heard.push(document.getElementById('Announcement')
-                                                  .textContent))
-                .observe(document.getElementById('Announcement'),
-                         {childList: true, characterData: true, subtree: true});""")
+        self.hear_announcements()
         self.release_scripts()
         self.page.wait_for("document.documentElement.dataset.ready === 'true'")
         self.page.wait_for("document.getElementById('Edit4').value !== ''", timeout=5)
