@@ -50,8 +50,25 @@ function loadModule() {
   window.pendulixModule = pendulix;
   document.documentElement.dataset.ready = 'true';
   performance.mark('pendulix-ready');
-  pressedEarly?.click();
+  if (pressedEarly)
+    answerEarlyPress();
 })();
+
+// A press kept from before the program arrived is answered as the fields were at the press; what
+// the user typed after it comes after the answer, as it would have, with their selection in it.
+function answerEarlyPress() {
+  const typedSince = [...entriesAtPress].filter(([field, value]) => field.value !== value)
+                         .map(([field]) => [field, field.value, field.selectionStart,
+                                            field.selectionEnd, field.selectionDirection]);
+  for (const [field] of typedSince)
+    field.value = entriesAtPress.get(field);
+  pressedEarly.click();
+  for (const [field, value, start, end, direction] of typedSince) {
+    field.value = value;
+    field.setSelectionRange(start, end, direction);
+    field.dispatchEvent(new Event('input', {bubbles: true}));
+  }
+}
 
 // Offline after the first visit.
 if ('serviceWorker' in navigator)

@@ -85,6 +85,17 @@ def css_rgb(colour):
     return "rgb({}, {}, {})".format(*colour)
 
 
+def drawn_over(pixel, text, background):
+    """Whether a pixel of text, smoothed at its edges, is `text` over `background`: nine tenths of
+    the way from the background to the text at least, on the line between the two."""
+    span = max(range(3), key=lambda i: abs(text[i] - background[i]))
+    if text[span] == background[span]:
+        return pixel == background
+    cover = (pixel[span] - background[span]) / (text[span] - background[span])
+    return 0.9 <= cover <= 1 and all(
+        abs(background[i] + cover * (text[i] - background[i]) - pixel[i]) <= 2 for i in range(3))
+
+
 class PageCase(unittest.TestCase):
     language = "en-US"
     before_load = None  # a script run in the page before its own
@@ -153,6 +164,14 @@ class PageCase(unittest.TestCase):
         """The message the program's engine gives for a calculation that fails."""
         request = json.dumps({"op": "calc", "a": a, "b": b, "c": c})
         return json.loads(self.js(f"pendulixModule.answerJsonLine({json.dumps(request)})"))["message"]
+
+    def hear_announcements(self):
+        """From now on, `heard` in the page lists each text the live region is given."""
+        self.js("""window.heard = [];
+            new MutationObserver(() => heard.push(document.getElementById('Announcement')
+                                                  .textContent))
+                .observe(document.getElementById('Announcement'),
+                         {childList: true, characterData: true, subtree: true});""")
 
     def box_text(self, message):
         """What the error box shows for a failure's message, as the program's rules give it."""
@@ -335,6 +354,63 @@ class EnglishPage(PageCase):
             self.zoom(1)
             self.page.wait_for("innerWidth === 1000", timeout=5)
 
+    def drawn_colours(self):
+        """Each control as a screenshot shows it, inside its border: the colour most of it is
+        drawn in, its background, and the one farthest from that, its text."""
+        shot = self.page.send("Page.captureScreenshot", {"format": "png"})["data"]
+        return self.js("""(async () => {
+            const image = new Image();
+            image.src = 'data:image/png;base64,""" + shot + """';
+            await image.decode();
+            const canvas = Object.assign(document.createElement('canvas'),
+                                         {width: image.width, height: image.height});
+            const context = canvas.getContext('2d', {willReadFrequently: true});
+            context.drawImage(image, 0, 0);
+            const rgb = (c) => [c >> 16, (c >> 8) & 255, c & 255];
+            const distance = (a, b) => Math.abs((a >> 16) - (b >> 16)) +
+                Math.abs(((a >> 8) & 255) - ((b >> 8) & 255)) + Math.abs((a & 255) - (b & 255));
+            const drawn = {};
+            for (const element of document.querySelectorAll('.client > .control')) {
+              const box = element.getBoundingClientRect(), style = getComputedStyle(element);
+              const left = parseFloat(style.borderLeftWidth), top = parseFloat(style.borderTopWidth);
+              const data = context.getImageData(
+                  Math.round(box.left + left), Math.round(box.top + top),
+                  Math.round(box.width - left - parseFloat(style.borderRightWidth)),
+                  Math.round(box.height - top - parseFloat(style.borderBottomWidth))).data;
+              const counts = new Map();
+              for (let i = 0; i < data.length; i += 4) {
+                const colour = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+                counts.set(colour, (counts.get(colour) ?? 0) + 1);
+              }
+              const background = [...counts].reduce((a, b) => (b[1] > a[1] ? b : a))[0];
+              const text = [...counts.keys()].reduce(
+                  (a, b) => (distance(b, background) > distance(a, background) ? b : a));
+              drawn[element.id] = {background: rgb(background), text: rgb(text)};
+            }
+            return drawn;
+        })()""")
+
+    def test_each_control_is_drawn_in_the_tables_colours(self):
+        """What the screen shows of every control, its text and its background, the button's face
+        and the result's greyed text among them, in the form's look and when more contrast is
+        asked for."""
+        self.calculate()  # every field with text in it, the result's too
+        try:
+            for contrast, colours in ((None, "colours"), ("more", "darkerColours")):
+                self.page.send("Emulation.setEmulatedMedia", {"features": [
+                    {"name": "prefers-contrast", "value": contrast}] if contrast else []})
+                drawn = self.drawn_colours()
+                for control in self.table()["controls"]:
+                    with self.subTest(contrast=contrast, control=control["name"]):
+                        background, text = (control[colours][part]
+                                            for part in ("background", "text"))
+                        shown = drawn[control["name"]]
+                        self.assertEqual(shown["background"], background, "the background")
+                        self.assertTrue(drawn_over(shown["text"], text, background),
+                                        f"the text's pixel {shown['text']} is not {text}")
+        finally:
+            self.page.send("Emulation.setEmulatedMedia", {"features": []})
+
     def clipboard(self):
         return self.js("navigator.clipboard.readText()")
 
@@ -420,11 +496,7 @@ class EnglishPage(PageCase):
             self.js("dispatchEvent(new Event('languagechange'))")
 
     def test_screen_readers_read_each_field_by_its_label_and_hear_each_result(self):
-        self.js("""window.heard = [];
-            new MutationObserver(() => heard.push(document.getElementById('Announcement')
-                                                  .textContent))
-                .observe(document.getElementById('Announcement'),
-                         {childList: true, characterData: true, subtree: true});""")
+        self.hear_announcements()
         self.calculate()
         self.page.wait_for("heard.length >= 1 && heard[heard.length - 1] !== ''", timeout=5)
         self.page.press("Enter")  # the same result, announced again
@@ -647,11 +719,7 @@ class EarlyPage(PageCase):
                                  if c["kind"] == "edit"})
         self.page.screenshot(str(SCREENSHOTS / "before-the-module.png"))
         self.press_early("4", "1500", "3000")
-        self.js("""window.heard = [];
-            new MutationObserver(() => heard.push(document.getElementById('Announcement')
-                                                  .textContent))
-                .observe(document.getElementById('Announcement'),
-                         {childList: true, characterData: true, subtree: true});""")
+        self.hear_announcements()
         self.release_scripts()
         self.page.wait_for("document.documentElement.dataset.ready === 'true'")
         self.page.wait_for(f"heard.includes({json.dumps(announced(RESULT))})", timeout=5)
@@ -660,6 +728,70 @@ class EarlyPage(PageCase):
         self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")],
                          ["4", "1500", "3000"], "what was typed is kept")
         self.assertEqual(self.js("heard.filter((t) => t !== '').length"), 1, "answered once")
+
+    def click(self, name):
+        """A click of the mouse on a control, towards its right end: in a field, past its text."""
+        self.page.click(*self.js(f"""(() => {{
+            const box = document.getElementById({json.dumps(name)}).getBoundingClientRect();
+            return [box.right - 4, box.top + box.height / 2]; }})()"""))
+
+    def selection(self):
+        return self.js("[document.activeElement.selectionStart, document.activeElement.selectionEnd]")
+
+    def test_the_focus_is_where_the_window_starts_it_and_then_where_the_user_put_it(self):
+        table = FORM_TABLE
+        enabled = {c["name"]: c["enabled"] for c in table["controls"]}
+        first = next(name for name in table["tabOrder"] if enabled[name])
+        # As the page appears, before any script has arrived: typing goes into the first control
+        # of the tab order, and stays there once the program has taken the form over.
+        self.reload_held()
+        self.assertEqual(self.focused(), first)
+        self.page.type_text("4")
+        self.release_scripts()
+        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
+        self.assertEqual(self.focused(), first)
+        self.assertEqual((self.value(first), self.selection()), ("4", [1, 1]))
+        # The user clicks into another field and selects part of what they typed there before the
+        # program arrives: the focus and the selection stay theirs.
+        self.reload_held()
+        self.click("Edit3")
+        self.page.type_text("3000")
+        self.page.press("Left")
+        self.page.press("Left", shift=True)
+        self.page.press("Left", shift=True)
+        self.assertEqual(self.selection(), [1, 3])
+        self.release_scripts()
+        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
+        time.sleep(0.1)
+        self.assertEqual(self.focused(), "Edit3")
+        self.assertEqual((self.value("Edit3"), self.selection()), ("3000", [1, 3]))
+
+    def test_a_press_followed_by_clicks_and_typing_is_answered_with_the_entries_at_the_press(self):
+        self.reload_held()
+        self.press_early("4", "1500", "3000")
+        # Before the program arrives the user goes on: clicks into a field and types on, then
+        # into another, types on and selects part of it.
+        self.click("Edit1")
+        self.page.type_text("0")
+        self.click("Edit3")
+        self.page.type_text("0")
+        self.page.press("Left", shift=True)
+        later = [self.value(n) for n in ("Edit1", "Edit2", "Edit3")]
+        self.assertEqual(later, ["40", "1500", "30000"])
+        self.hear_announcements()
+        self.release_scripts()
+        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
+        self.page.wait_for("document.getElementById('Edit4').value !== ''", timeout=5)
+        time.sleep(0.3)
+        # Answered once, as the entries were at the press; what was typed after it is kept, and
+        # the result, which no longer answers the entries, is no longer told on the button.
+        self.assertEqual(self.value("Edit4"), RESULT)
+        self.assertEqual(self.js("heard.filter((t) => t !== '')"), [announced(RESULT)],
+                         "answered once")
+        self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")], later)
+        self.assertEqual((self.focused(), self.selection()), ("Edit3", [4, 5]))
+        self.assertIsNone(self.js("document.getElementById('Button1')"
+                                  ".getAttribute('aria-description')"))
 
     def test_a_failing_press_before_the_module_arrives_shows_one_box(self):
         entries, message = failure_cases()["EConvertError"]
