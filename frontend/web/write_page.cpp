@@ -16,6 +16,7 @@
 #include <pendulix/utf8.h>
 
 #include "page_markup.h"
+#include "touch_style.h"
 #include "window_icon.h"
 
 namespace {
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
         markup.ColourFor(ContrastRequest::DarkerText);
         ColourFormWindow(markup, Form17Definition, ContrastRequest::DarkerText,
                          DesignSystemColours);
-        WriteWhole(argv[3], PageWithForm(ReadWhole(argv[1]), markup));
+        WriteWhole(argv[3], PageWithTouchLayout(PageWithForm(ReadWhole(argv[1]), markup),
+                                                TouchLayoutStyle(Form17Definition)));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "write_page: %s\n", e.what());

@@ -111,9 +111,10 @@ class PageCase(unittest.TestCase):
     @classmethod
     def zoom(cls, ratio):
         # A zoomed page: as many device pixels to a CSS pixel as the zoom says, and a viewport
-        # that changes its size, as a browser's zoom does.
+        # that changes its size, as a browser's zoom does, in a desktop's window of 1280 x 800,
+        # where the designed window fits at every zoom the front ends are held to.
         cls.page.send("Emulation.setDeviceMetricsOverride",
-                      {"width": round(1000 / ratio), "height": round(600 / ratio),
+                      {"width": round(1280 / ratio), "height": round(800 / ratio),
                        "deviceScaleFactor": ratio, "mobile": False})
 
     def js(self, expression):
