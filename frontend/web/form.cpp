@@ -132,6 +132,12 @@ void TForm::HandleMessage(val event) {
             FormBinding binding(*this);
             MoveFocusAlongTabOrder(binding, definition_, target, !modifiers.Shift);
             handled = true;
+        } else if (!ControlNamed(target).empty() &&
+                   DefinedControl(definition_, target).Kind == ControlKind::Edit) {
+            // A touch screen's Enter in a field moves on, as its keyboard says it will.
+            FormBinding binding(*this);
+            handled = PerformKeyInField(binding, definition_, target, KeyPressed(event), modifiers,
+                                        PrimaryPointerOfPage());
         } else {
             handled = PressKeyOnButton(event);
         }

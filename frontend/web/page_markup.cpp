@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <pendulix/exceptions.h>
+#include <pendulix/rules/touch_layout.h>
 #include <pendulix/utf8.h>
 
 #include "colours.h"
@@ -43,6 +44,18 @@ std::string Escaped(std::u16string_view text) {
     return Escaped(Utf16ToUtf8(text));
 }
 
+// A phone's keyboard for a field that takes a number: its keypad of decimal numbers (which only
+// changes the on-screen keyboard: every character can still be typed, where the platform offers
+// it), no corrections or capitals, and its Enter named for what it does on a touch screen.
+void AskForTheDecimalKeyboard(std::map<std::string, std::string>& attributes,
+                              const FormDefinition& form, std::string_view field) {
+    attributes["inputmode"] = "decimal";
+    attributes["autocapitalize"] = "off";
+    attributes["autocorrect"] = "off";
+    attributes["enterkeyhint"] =
+        EnterOnTouchIn(form, field) == FieldKeyAction::PressNext ? "go" : "next";
+}
+
 const std::string_view FrameMark = "<!-- the form -->";
 const std::string_view StyleMark = "<!-- the form's colours -->";
 
@@ -69,6 +82,8 @@ TPageMarkup::Control TPageMarkup::CreateControl(const NewControl& made, const Co
             element.Attributes["value"] = Escaped(made.Text);
             element.Attributes["autocomplete"] = "off";
             element.Attributes["spellcheck"] = "false";
+            if (made.Enabled)
+                AskForTheDecimalKeyboard(element.Attributes, form_, made.Name);
             break;
         case ControlKind::Button:
             element.Attributes["type"] = "button";
