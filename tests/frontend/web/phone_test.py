@@ -257,7 +257,8 @@ class Screens(PhoneCase):
 
     def test_the_touch_layout_begins_where_the_designed_window_no_longer_fits(self):
         """With a mouse, at widths down to 320: the designed window wherever it fits, as wide as
-        it is drawn at 100 %, the touch form one pixel narrower, and never a sideways scroll."""
+        it is drawn at 100 %, the touch form one pixel narrower, never a sideways scroll, and the
+        designed window in a low one scrolled to rather than cut off."""
         self.emulate(Screen("desktop", 1000, 700, 1, mobile=False, touch=False))
         self.open()
         window_width = self.js("document.querySelector('.frame').getBoundingClientRect().width")
@@ -270,6 +271,13 @@ class Screens(PhoneCase):
                 self.assertEqual(layout_of(measured, self.table),
                                  "touch" if width < window_width else "designed")
                 self.assert_all_of_it_in_reach(measured)
+        # A window lower than the form: the designed window from the top, to scroll down to,
+        # rather than cut off above.
+        self.emulate(Screen("desktop", 1000, 160, 1, mobile=False, touch=False))
+        self.page.wait_for("innerHeight === 160", timeout=5)
+        measured = self.measure()
+        self.assertEqual(layout_of(measured, self.table), "designed")
+        self.assert_all_of_it_in_reach(measured)
 
 
 class Taps(PhoneCase):
