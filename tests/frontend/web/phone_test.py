@@ -20,6 +20,7 @@ import struct
 import time
 import unittest
 
+import page_test
 from cdp import Browser
 from page_test import RESULT, SCREENSHOTS, Server, failure_cases, module_answer
 
@@ -446,24 +447,14 @@ class Rotation(PhoneCase):
 class FirstPaint(PhoneCase):
     """The phone's first paint while the page's script and the program are held back."""
 
+    # The page test's own holding back of the scripts, and letting them through.
+    hold_scripts = vars(page_test.EarlyPage)["hold_scripts"]
+    release_scripts = page_test.EarlyPage.release_scripts
+
     @classmethod
     def open(cls):
-        cls.page.send("Network.enable")
-        cls.page.send("Network.setBypassServiceWorker", {"bypass": True})
-        cls.page.send("Fetch.enable", {"patterns": [{"urlPattern": "*page.js*"},
-                                                    {"urlPattern": "*Pendulix.js*"},
-                                                    {"urlPattern": "*Pendulix.wasm*"}]})
+        cls.hold_scripts()
         cls.page.navigate(cls.server.url, ready="document.getElementById('Button1') !== null")
-
-    def release_scripts(self):
-        self.page.send("Fetch.disable")
-        for event in list(self.browser.events):
-            if event.get("method") == "Fetch.requestPaused":
-                try:
-                    self.page.send("Fetch.continueRequest",
-                                   {"requestId": event["params"]["requestId"]})
-                except Exception:
-                    pass
 
     def test_the_touch_form_is_the_first_paint_and_nothing_moves_when_the_program_arrives(self):
         self.assertIsNone(self.js("document.documentElement.dataset.ready ?? null"))
