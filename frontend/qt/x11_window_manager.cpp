@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "application.h"
@@ -39,41 +40,60 @@ xcb_connection_t* X11Connection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
+// Each request is sent at once and its reply taken when it is needed, so that requests sent
+// together cost the program one wait for the server between them, not one each.
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, const char* name) {
+    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t asked) {
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, asked, nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t window,
+                                      xcb_atom_t property, xcb_atom_t type) {
+    return xcb_get_property(connection, 0, window, property, type, 0, 1024);
+}
+
 // The 32-bit values of a window's property of `type`; empty when it has none of that type.
-std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t window,
-                                    xcb_atom_t property, xcb_atom_t type) {
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
+std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_atom_t type,
+                                    xcb_get_property_cookie_t asked) {
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, asked, nullptr));
     if (!reply || reply->type != type || reply->format != 32)
         return {};
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-    const Reply<xcb_get_geometry_reply_t> reply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t window,
+                                    xcb_atom_t property, xcb_atom_t type) {
+    return Property(connection, type, AskProperty(connection, window, property, type));
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_get_geometry_cookie_t asked) {
+    const Reply<xcb_get_geometry_reply_t> reply(xcb_get_geometry_reply(connection, asked, nullptr));
     return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-// Whether a window manager that follows the desktop conventions is running and lists `feature`.
-bool ManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
-    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+    return RootOf(connection, xcb_get_geometry(connection, window));
+}
+
+// Whether a window manager that follows the desktop conventions is running and lists `feature`,
+// by the atoms of its check window and of its list of features.
+bool ManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t check,
+                     xcb_atom_t supportedList, xcb_atom_t feature) {
     const std::vector<std::uint32_t> manager = Property(connection, root, check, XCB_ATOM_WINDOW);
-    // A manager that has ended leaves the root's property behind, but not its own window's.
-    if (manager.size() != 1 || Property(connection, manager[0], check, XCB_ATOM_WINDOW) != manager)
+    if (manager.size() != 1)
         return false;
+    const auto ownCheck = AskProperty(connection, manager[0], check, XCB_ATOM_WINDOW);
+    const auto supportedAsked = AskProperty(connection, root, supportedList, XCB_ATOM_ATOM);
+    // A manager that has ended leaves the root's property behind, but not its own window's.
+    const bool running = Property(connection, XCB_ATOM_WINDOW, ownCheck) == manager;
     const std::vector<std::uint32_t> supported =
-        Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    return std::find(supported.begin(), supported.end(), feature) != supported.end();
+        Property(connection, XCB_ATOM_ATOM, supportedAsked);
+    return running && std::find(supported.begin(), supported.end(), feature) != supported.end();
 }
 
 void SendToManager(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
@@ -92,12 +112,14 @@ void SendToManager(xcb_connection_t* connection, xcb_window_t root, xcb_window_t
 
 class MaximizeUndoer : public QObject, public QAbstractNativeEventFilter {
   public:
+    // The atoms are asked for here and taken at the first change of a property, when their
+    // answers have long arrived: nothing waits for the server before the window is shown.
     MaximizeUndoer(QWidget* window, xcb_connection_t* connection)
         : QObject(window),
           connection_(connection),
-          state_(Atom(connection, "_NET_WM_STATE")),
-          maximizedVertically_(Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT")),
-          maximizedHorizontally_(Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")) {
+          stateAsked_(AskAtom(connection, "_NET_WM_STATE")),
+          maximizedVerticallyAsked_(AskAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT")),
+          maximizedHorizontallyAsked_(AskAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~MaximizeUndoer() override {
@@ -113,12 +135,21 @@ class MaximizeUndoer : public QObject, public QAbstractNativeEventFilter {
             return false;
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         auto* window = static_cast<QWidget*>(parent());
+        TakeAtoms();
         if (change->atom == state_ && change->window == xcb_window_t(window->effectiveWinId()))
             TApplication::CallGuarded(window, [&] { UndoMaximize(change->window); });
         return false;
     }
 
   private:
+    void TakeAtoms() {
+        if (std::exchange(atomsTaken_, true))
+            return;
+        state_ = Atom(connection_, stateAsked_);
+        maximizedVertically_ = Atom(connection_, maximizedVerticallyAsked_);
+        maximizedHorizontally_ = Atom(connection_, maximizedHorizontallyAsked_);
+    }
+
     void UndoMaximize(xcb_window_t window) {
         const std::vector<std::uint32_t> states =
             Property(connection_, window, state_, XCB_ATOM_ATOM);
@@ -133,7 +164,10 @@ class MaximizeUndoer : public QObject, public QAbstractNativeEventFilter {
     }
 
     xcb_connection_t* connection_;
-    xcb_atom_t state_, maximizedVertically_, maximizedHorizontally_;
+    xcb_intern_atom_cookie_t stateAsked_, maximizedVerticallyAsked_, maximizedHorizontallyAsked_;
+    bool atomsTaken_ = false;
+    xcb_atom_t state_ = XCB_ATOM_NONE, maximizedVertically_ = XCB_ATOM_NONE,
+               maximizedHorizontally_ = XCB_ATOM_NONE;
 };
 
 }  // namespace
@@ -143,22 +177,33 @@ std::optional<QMargins> FrameExtentsBeforeFirstShow(QWidget* window) {
     if (connection == nullptr)
         return std::nullopt;
     const auto id = xcb_window_t(window->winId());
-    const xcb_window_t root = RootOf(connection, id);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, request))
+    const auto rootAsked = xcb_get_geometry(connection, id);
+    const auto requestAsked = AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const auto extentsAsked = AskAtom(connection, "_NET_FRAME_EXTENTS");
+    const auto checkAsked = AskAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const auto supportedAsked = AskAtom(connection, "_NET_SUPPORTED");
+    const xcb_window_t root = RootOf(connection, rootAsked);
+    const xcb_atom_t request = Atom(connection, requestAsked);
+    const xcb_atom_t extents = Atom(connection, extentsAsked);
+    const xcb_atom_t check = Atom(connection, checkAsked);
+    const xcb_atom_t supported = Atom(connection, supportedAsked);
+    if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, check, supported, request))
         return std::nullopt;
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
     SendToManager(connection, root, id, request, {});
     // The manager answers by setting the property on the window; it is asked for, not waited for
     // as an event, so that nothing of Qt's own event handling runs before the window is placed.
+    // A manager answers within a few tenths of a millisecond: asked again soon at first, then
+    // less and less often.
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 250ms;
+    std::chrono::microseconds pause = 100us;
     do {
         const std::vector<std::uint32_t> frame =
             Property(connection, id, extents, XCB_ATOM_CARDINAL);
         if (frame.size() == 4)  // left, right, top, bottom
             return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
-        std::this_thread::sleep_for(2ms);
+        std::this_thread::sleep_for(pause);
+        pause = std::min<std::chrono::microseconds>(pause * 2, 2ms);
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
 }
