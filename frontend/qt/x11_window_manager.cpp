@@ -80,22 +80,6 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
     return RootOf(connection, xcb_get_geometry(connection, window));
 }
 
-// Whether a window manager that follows the desktop conventions is running and lists `feature`,
-// by the atoms of its check window and of its list of features.
-bool ManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t check,
-                     xcb_atom_t supportedList, xcb_atom_t feature) {
-    const std::vector<std::uint32_t> manager = Property(connection, root, check, XCB_ATOM_WINDOW);
-    if (manager.size() != 1)
-        return false;
-    const auto ownCheck = AskProperty(connection, manager[0], check, XCB_ATOM_WINDOW);
-    const auto supportedAsked = AskProperty(connection, root, supportedList, XCB_ATOM_ATOM);
-    // A manager that has ended leaves the root's property behind, but not its own window's.
-    const bool running = Property(connection, XCB_ATOM_WINDOW, ownCheck) == manager;
-    const std::vector<std::uint32_t> supported =
-        Property(connection, XCB_ATOM_ATOM, supportedAsked);
-    return running && std::find(supported.begin(), supported.end(), feature) != supported.end();
-}
-
 void SendToManager(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
                    xcb_atom_t message, const std::array<std::uint32_t, 5>& data) {
     xcb_client_message_event_t event{};
@@ -125,6 +109,10 @@ class MaximizeUndoer : public QObject, public QAbstractNativeEventFilter {
     ~MaximizeUndoer() override {
         if (QCoreApplication* application = QCoreApplication::instance())
             application->removeNativeEventFilter(this);
+        if (!atomsTaken_)
+            for (const xcb_intern_atom_cookie_t asked :
+                 {stateAsked_, maximizedVerticallyAsked_, maximizedHorizontallyAsked_})
+                xcb_discard_reply(connection_, asked.sequence);
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
@@ -170,42 +158,101 @@ class MaximizeUndoer : public QObject, public QAbstractNativeEventFilter {
                maximizedHorizontally_ = XCB_ATOM_NONE;
 };
 
+// The window manager's estimate of the frame it will draw around a window not yet shown, asked
+// for as soon as the window exists: a manager takes a millisecond or two to answer, which it
+// spends while the rest of the window is built.
+class FrameExtentsRequest : public QObject {
+  public:
+    FrameExtentsRequest(QWidget* window, xcb_connection_t* connection)
+        : QObject(window), connection_(connection), window_(xcb_window_t(window->winId())) {
+        const auto rootAsked = xcb_get_geometry(connection, window_);
+        const auto requestAsked = AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        const auto extentsAsked = AskAtom(connection, "_NET_FRAME_EXTENTS");
+        const auto checkAsked = AskAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+        const auto supportedAsked = AskAtom(connection, "_NET_SUPPORTED");
+        const xcb_window_t root = RootOf(connection, rootAsked);
+        const xcb_atom_t request = Atom(connection, requestAsked);
+        extents_ = Atom(connection, extentsAsked);
+        const xcb_atom_t check = Atom(connection, checkAsked);
+        const xcb_atom_t supportedList = Atom(connection, supportedAsked);
+        if (root == XCB_WINDOW_NONE)
+            return;
+        // A window manager that follows the desktop conventions names its check window on the
+        // root and lists the features it supports.
+        const auto managerAsked = AskProperty(connection, root, check, XCB_ATOM_WINDOW);
+        const auto featuresAsked = AskProperty(connection, root, supportedList, XCB_ATOM_ATOM);
+        manager_ = Property(connection, XCB_ATOM_WINDOW, managerAsked);
+        const std::vector<std::uint32_t> features =
+            Property(connection, XCB_ATOM_ATOM, featuresAsked);
+        if (manager_.size() != 1 ||
+            std::find(features.begin(), features.end(), request) == features.end())
+            return;
+        // A manager that has ended leaves the root's property behind, but not its own window's:
+        // asked now, checked with the answer.
+        managerCheck_ = AskProperty(connection, manager_[0], check, XCB_ATOM_WINDOW);
+        asked_ = true;
+        SendToManager(connection, root, window_, request, {});
+    }
+    ~FrameExtentsRequest() override {
+        if (asked_)
+            xcb_discard_reply(connection_, managerCheck_.sequence);
+    }
+
+    // The frame (left, top, right, bottom); nothing when no manager answers within a quarter of
+    // a second.
+    std::optional<QMargins> Answer() {
+        if (!std::exchange(asked_, false) ||
+            Property(connection_, XCB_ATOM_WINDOW, managerCheck_) != manager_)
+            return std::nullopt;
+        // The manager answers by setting the property on the window; it is asked for, not waited
+        // for as an event, so that nothing of Qt's own event handling runs before the window is
+        // placed: again soon at first, then less and less often.
+        using namespace std::chrono_literals;
+        const auto deadline = std::chrono::steady_clock::now() + 250ms;
+        std::chrono::microseconds pause = 100us;
+        do {
+            const std::vector<std::uint32_t> frame =
+                Property(connection_, window_, extents_, XCB_ATOM_CARDINAL);
+            if (frame.size() == 4)  // left, right, top, bottom
+                return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
+            std::this_thread::sleep_for(pause);
+            pause = std::min<std::chrono::microseconds>(pause * 2, 2ms);
+        } while (std::chrono::steady_clock::now() < deadline);
+        return std::nullopt;
+    }
+
+  private:
+    xcb_connection_t* connection_;
+    xcb_window_t window_;
+    xcb_atom_t extents_ = XCB_ATOM_NONE;
+    std::vector<std::uint32_t> manager_;
+    xcb_get_property_cookie_t managerCheck_{};
+    bool asked_ = false;
+};
+
+FrameExtentsRequest* FrameExtentsRequestOf(QWidget* window) {
+    for (QObject* child : window->children())
+        if (auto* request = dynamic_cast<FrameExtentsRequest*>(child))
+            return request;
+    return nullptr;
+}
+
 }  // namespace
 
+void AskFrameExtents(QWidget* window) {
+    if (xcb_connection_t* connection = X11Connection();
+        connection != nullptr && FrameExtentsRequestOf(window) == nullptr)
+        new FrameExtentsRequest(window, connection);
+}
+
 std::optional<QMargins> FrameExtentsBeforeFirstShow(QWidget* window) {
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr)
+    AskFrameExtents(window);
+    FrameExtentsRequest* request = FrameExtentsRequestOf(window);
+    if (request == nullptr)
         return std::nullopt;
-    const auto id = xcb_window_t(window->winId());
-    const auto rootAsked = xcb_get_geometry(connection, id);
-    const auto requestAsked = AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const auto extentsAsked = AskAtom(connection, "_NET_FRAME_EXTENTS");
-    const auto checkAsked = AskAtom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const auto supportedAsked = AskAtom(connection, "_NET_SUPPORTED");
-    const xcb_window_t root = RootOf(connection, rootAsked);
-    const xcb_atom_t request = Atom(connection, requestAsked);
-    const xcb_atom_t extents = Atom(connection, extentsAsked);
-    const xcb_atom_t check = Atom(connection, checkAsked);
-    const xcb_atom_t supported = Atom(connection, supportedAsked);
-    if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, check, supported, request))
-        return std::nullopt;
-    SendToManager(connection, root, id, request, {});
-    // The manager answers by setting the property on the window; it is asked for, not waited for
-    // as an event, so that nothing of Qt's own event handling runs before the window is placed.
-    // A manager answers within a few tenths of a millisecond: asked again soon at first, then
-    // less and less often.
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 250ms;
-    std::chrono::microseconds pause = 100us;
-    do {
-        const std::vector<std::uint32_t> frame =
-            Property(connection, id, extents, XCB_ATOM_CARDINAL);
-        if (frame.size() == 4)  // left, right, top, bottom
-            return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
-        std::this_thread::sleep_for(pause);
-        pause = std::min<std::chrono::microseconds>(pause * 2, 2ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+    const std::optional<QMargins> frame = request->Answer();
+    delete request;
+    return frame;
 }
 
 void UndoMaximizeByWindowManager(QWidget* window) {
@@ -214,6 +261,8 @@ void UndoMaximizeByWindowManager(QWidget* window) {
 }
 
 #else
+
+void AskFrameExtents(QWidget*) {}
 
 std::optional<QMargins> FrameExtentsBeforeFirstShow(QWidget*) {
     return std::nullopt;
