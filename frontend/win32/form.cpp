@@ -140,9 +140,11 @@ TForm::~TForm() {
         DestroyIcon(icon_);
 }
 
-// The controls are made where they are placed later, once the window's layout is known. The
-// platform names an entry field after the static text right before it, and the dialog manager
-// walks the tab stops in the order of the child windows: the form makes them in that order.
+// The controls are made where the form draws them, which is where the layout places them on a
+// screen of the design's density: moving a control afterwards costs it a round of messages (under
+// wine most of a millisecond each). The platform names an entry field after the static text
+// right before it, and the dialog manager walks the tab stops in the order of the child windows:
+// the form makes them in that order.
 HWND TForm::CreateControl(const NewControl& made, HWND /*label*/) {
     const auto defined =
         std::ranges::find(definition_.Controls, made.Name, &ControlDefinition::Name);
@@ -154,7 +156,8 @@ HWND TForm::CreateControl(const NewControl& made, HWND /*label*/) {
     if (!made.Enabled)
         style |= WS_DISABLED;
     HWND window = CreateChecked(controlClass.ExStyle, controlClass.Name, ToWide(made.Text), style,
-                                {}, handle_, reinterpret_cast<HMENU>(ControlId(index)), nullptr);
+                                defined != definition_.Controls.end() ? defined->Bounds : Rect{},
+                                handle_, reinterpret_cast<HMENU>(ControlId(index)), nullptr);
     if (controls_.size() < definition_.Controls.size())
         controls_.resize(definition_.Controls.size());
     if (index < controls_.size())
@@ -175,8 +178,13 @@ HWND TForm::CreateControl(const NewControl& made, HWND /*label*/) {
 
 void TForm::PlaceControl(HWND control, const ControlDefinition& /*definition*/,
                          const ControlLayout& placed) {
-    SetWindowPos(control, nullptr, placed.Bounds.Left, placed.Bounds.Top, placed.Bounds.Width,
-                 placed.Bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT now;
+    GetWindowRect(control, &now);
+    MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&now), 2);
+    const RECT wanted = ToRECT(placed.Bounds);
+    if (!EqualRect(&now, &wanted))
+        SetWindowPos(control, nullptr, placed.Bounds.Left, placed.Bounds.Top, placed.Bounds.Width,
+                     placed.Bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(placed.Font)), FALSE);
 }
 
