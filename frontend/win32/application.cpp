@@ -76,7 +76,6 @@ TApplication::TApplication()
     : TApplicationFrame(FromWide(ExecutablePath()), u'\\', LowerCase),
       Accessibility(SystemAccessibilityServices()) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    icon_ = LoadIconW(instance, L"MAINICON");
     showRequest_ = StartupShowRequest();
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
@@ -89,7 +88,6 @@ TApplication::TApplication()
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = WindowProc;
         windowClass.hInstance = instance;
-        windowClass.hIcon = icon_;
         windowClass.lpszClassName = ApplicationClassName;
         RegisterClassExW(&windowClass);
     }
@@ -104,6 +102,12 @@ TApplication::~TApplication() {
     DestroyForms();
     if (handle_ != nullptr)
         DestroyWindow(handle_);
+}
+
+HICON TApplication::Icon() const {
+    if (icon_ == nullptr)
+        icon_ = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+    return icon_;
 }
 
 void TApplication::MainFormCreated(TForm& /*form*/) {

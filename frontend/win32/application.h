@@ -18,9 +18,9 @@ namespace pendulix {
 
 class TApplication : public TApplicationFrame<TApplication, HWND, TForm> {
   public:
-    // Derives the title from the executable's name, loads the application icon MAINICON and the
-    // common controls that the manifest asks for, and creates the application's hidden window of
-    // class "TApplication", which receives the system's broadcasts.
+    // Derives the title from the executable's name, loads the common controls that the manifest
+    // asks for, and creates the application's hidden window of class "TApplication", which
+    // receives the system's broadcasts.
     TApplication();
     ~TApplication();
 
@@ -40,7 +40,9 @@ class TApplication : public TApplicationFrame<TApplication, HWND, TForm> {
     void Terminate();
 
     HWND Handle() const { return handle_; }
-    HICON Icon() const { return icon_; }
+    // The application icon MAINICON, loaded at the first call: only a window without an icon of
+    // its own shows it.
+    HICON Icon() const;
 
     // The system's services for assistive technology, which the forms use; tests put in their
     // own before creating a form.
@@ -57,7 +59,7 @@ class TApplication : public TApplicationFrame<TApplication, HWND, TForm> {
     bool IsOwnForm(HWND window) const;
 
     HWND handle_ = nullptr;
-    HICON icon_ = nullptr;
+    mutable HICON icon_ = nullptr;
     UINT taskbarCreated_ = 0;
     int showRequest_ = SW_SHOWNORMAL;
 };

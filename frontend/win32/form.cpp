@@ -93,8 +93,6 @@ TForm::TForm(TApplication* owner, const FormDefinition& definition)
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = WindowProc;
         windowClass.hInstance = instance;
-        // A window without an icon of its own shows the application's.
-        windowClass.hIcon = owner != nullptr ? owner->Icon() : nullptr;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = className.c_str();
@@ -115,6 +113,13 @@ TForm::TForm(TApplication* owner, const FormDefinition& definition)
         BuildFormWindow(*this, definition, ScreenDpi(), ScreenTextMeasures(),
                         IconFileResource(instance, definition.IconFile), RequestedContrast(),
                         CurrentSystemColours());
+        // A window without an icon of its own shows the application's. It is not the class's:
+        // the system would make the title bar's image of it as the window is created, only for
+        // the form's own to replace it (under wine a millisecond or two).
+        if (icon_ == nullptr && owner != nullptr) {
+            SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(owner->Icon()));
+            SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(owner->Icon()));
+        }
     } catch (...) {
         // No destructor runs for a form that was never built: its window must not outlive it.
         DestroyWindow(handle_);
