@@ -80,6 +80,13 @@ std::wstring WindowClassName(const FormDefinition& definition) {
     return L"T" + std::wstring(definition.Name.begin(), definition.Name.end());
 }
 
+// Where a window of `outer` size, frame included, stands at the centre of the whole desktop.
+POINT DesktopCentreCorner(Size outer) {
+    const Rect desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                       GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+    return ToPOINT(DesktopCentre(desktop, outer));
+}
+
 }  // namespace
 
 TForm::TForm(TApplication* owner, const FormDefinition& definition)
@@ -106,8 +113,15 @@ TForm::TForm(TApplication* owner, const FormDefinition& definition)
     const DWORD exStyle = FrameExStyle(definition.BorderIcons, ownTaskbarButton);
     RECT outer = ToRECT({0, 0, definition.ClientSize.Width, definition.ClientSize.Height});
     AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    // A form centred at its first show is made where that puts it at the design's size, so that
+    // the show moves it only when the layout changed its size (a move costs the hidden window
+    // most of a millisecond under wine).
+    const Size outerSize = SizeOfRECT(outer);
+    const POINT corner = definition.CentredOnDesktop ? DesktopCentreCorner(outerSize) : POINT{};
+    if (definition.CentredOnDesktop)
+        centredAt_ = Rect{corner.x, corner.y, outerSize.Width, outerSize.Height};
     CreateChecked(exStyle, className.c_str(), ToWide(definition.Caption), style,
-                  {0, 0, outer.right - outer.left, outer.bottom - outer.top}, ownerWindow, nullptr,
+                  {corner.x, corner.y, outerSize.Width, outerSize.Height}, ownerWindow, nullptr,
                   this);
     try {
         BuildFormWindow(*this, definition, ScreenDpi(), ScreenTextMeasures(),
@@ -249,12 +263,14 @@ void TForm::Show(int showCommand) {
     if (std::exchange(centreOnFirstShow_, false)) {
         RECT outer;
         GetWindowRect(handle_, &outer);
-        const Rect desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                           GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                           GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-        const POINT corner = ToPOINT(DesktopCentre(desktop, SizeOfRECT(outer)));
-        SetWindowPos(handle_, nullptr, corner.x, corner.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        // Asking for the desktop costs a tenth of a millisecond a measure under wine: a window
+        // still where it was made centred, at the same size, stands where it should.
+        const Size size = SizeOfRECT(outer);
+        if (centredAt_ != Rect{outer.left, outer.top, size.Width, size.Height}) {
+            const POINT corner = DesktopCentreCorner(size);
+            SetWindowPos(handle_, nullptr, corner.x, corner.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
     ShowWindow(handle_, showCommand);
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -120,6 +121,7 @@ class TForm {
     HICON icon_ = nullptr;
     HWND lastFocus_ = nullptr;
     bool centreOnFirstShow_ = false;
+    std::optional<Rect> centredAt_;  // where the window was made centred, frame included
 };
 
 static_assert(FormWindowFrontEnd<TForm>);
