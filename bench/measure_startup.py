@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Time from exec to the first top-level window being mapped, and peak resident memory, for each
-program given, alternating between them, on the X server in DISPLAY (run it under xvfb-run).
+program given, in interleaved rounds, on the X server in DISPLAY (run it under xvfb-run). The
+second program is the floor the others are compared with.
 
-    measure_startup.py RUNS NAME=PATH [NAME=PATH ...]
+    measure_startup.py ROUNDS NAME=PATH FLOOR=PATH [NAME=PATH ...]
 
 The map is seen as the X server reports it (MapNotify on the root window), not by polling. Peak
 memory is the process's VmHWM once the window has been mapped and has had time to paint.
 """
 import ctypes
 import os
+import random
 import select
 import signal
 import statistics
@@ -19,6 +21,7 @@ import time
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 SETTLE_SECONDS = 0.5
+SHUFFLE_SEED = 36
 
 
 class MapEvent(ctypes.Structure):
@@ -79,6 +82,14 @@ def measure_once(display, path: str) -> tuple[float, int]:
         process.wait()
 
 
+def quartiles(values: list[float]) -> tuple[float, float, float]:
+    """The first quartile, the median and the third quartile."""
+    if len(values) < 2:
+        return values[0], values[0], values[0]
+    first, median, third = statistics.quantiles(values, n=4, method="inclusive")
+    return first, median, third
+
+
 def main() -> int:
     runs = int(sys.argv[1])
     programs = [arg.split("=", 1) for arg in sys.argv[2:]]
@@ -91,24 +102,33 @@ def main() -> int:
 
     for _, path in programs:  # warm the page cache; not counted
         measure_once(display, path)
+    # Each round runs every program once, in an order of its own: a program is never the one
+    # that always follows another, and a slow spell of the machine falls on every program alike.
+    order = random.Random(SHUFFLE_SEED)
     results = {name: [] for name, _ in programs}
     for _ in range(runs):
-        for name, path in programs:
+        for name, path in order.sample(programs, len(programs)):
             results[name].append(measure_once(display, path))
 
-    print(f"{'program':<12} {'runs':>4} {'map median ms':>14} {'map min ms':>11} "
-          f"{'peak RSS median KiB':>20}")
+    print(f"{'program':<14} {'runs':>4} {'map median ms':>14} {'quartiles ms':>14} "
+          f"{'min ms':>7} {'peak RSS median KiB':>20}")
     medians = {}
     for name, samples in results.items():
         times = [t * 1000 for t, _ in samples]
-        rss = [r for _, r in samples]
-        medians[name] = (statistics.median(times), statistics.median(rss))
-        print(f"{name:<12} {len(samples):>4} {medians[name][0]:>14.1f} {min(times):>11.1f} "
-              f"{medians[name][1]:>20.0f}")
+        first, median, third = quartiles(times)
+        medians[name] = (median, statistics.median(r for _, r in samples))
+        print(f"{name:<14} {len(samples):>4} {median:>14.1f} {first:>6.1f}-{third:<7.1f} "
+              f"{min(times):>7.1f} {medians[name][1]:>20.0f}")
+    # Each program against the second, its floor: the ratio of the medians, and the median and
+    # quartiles of the ratios within each round, which a machine's drift over the run cancels.
     if len(programs) >= 2:
-        (first, _), (base, _) = programs[0], programs[1]
-        print(f"{first} / {base}: time {medians[first][0] / medians[base][0]:.2f}x, "
-              f"peak memory {medians[first][1] / medians[base][1]:.3f}x")
+        floor = programs[1][0]
+        for name, _ in programs[:1] + programs[2:]:
+            ratios = [t / f for (t, _), (f, _) in zip(results[name], results[floor])]
+            first, median, third = quartiles(ratios)
+            print(f"{name} / {floor}: time {medians[name][0] / medians[floor][0]:.3f}x "
+                  f"(within rounds {median:.3f}x, quartiles {first:.3f}-{third:.3f}), "
+                  f"peak memory {medians[name][1] / medians[floor][1]:.3f}x")
     return 0
 
 

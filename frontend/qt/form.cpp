@@ -24,6 +24,7 @@
 #include "self_sizing.h"
 #include "text_conversion.h"
 #include "window_icon.h"
+#include "x11_window_manager.h"
 
 namespace pendulix {
 
@@ -92,6 +93,9 @@ TForm::TForm(const FormDefinition& definition, int dpi)
     setObjectName(QString::fromStdString(definition.Name));
     setWindowTitle(ToQString(definition.Caption));
     ApplyBorderIcons(this, definition.BorderIcons);
+    // The placement at the first show needs the frame an X11 window manager will draw, which the
+    // manager takes a millisecond or two to tell: asked now, it answers while the window is built.
+    AskFrameExtents(this);
     iconFile_ = IconFileResource(definition.IconFile);
     const ContrastRequest request = RequestedContrast();
     BuildFormWindow(*this, definition, dpi, ScreenTextMeasures(),

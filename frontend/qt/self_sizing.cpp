@@ -18,8 +18,10 @@ namespace pendulix {
 namespace {
 
 // Sizes are measured on the font as defined: a label's own condensing (below) must not feed back.
+// Any stretch, as a font is defined, rather than 100: the same font to Qt's cache as the one the
+// label draws with, where another stretch would cost a font of its own to match and load.
 QFont Unstretched(QFont font) {
-    font.setStretch(QFont::Unstretched);
+    font.setStretch(QFont::AnyStretch);
     return font;
 }
 
@@ -55,21 +57,34 @@ void FitCaptionInto(QLabel* label) {
 class SelfSizing : public QObject {
   public:
     SelfSizing(QWidget* control, ControlKind kind)
-        : QObject(control), kind_(kind), laidOutFont_(Unstretched(control->font())) {
+        : QObject(control),
+          kind_(kind),
+          laidOutFont_(Unstretched(control->font())),
+          captionFitted_(qobject_cast<QLabel*>(control) == nullptr) {
         control->installEventFilter(this);
-        if (auto* label = qobject_cast<QLabel*>(control))
-            FitCaptionInto(label);
     }
 
   protected:
+    // A caption is fitted just before it is first drawn, not as the window is built: measuring
+    // its ink loads the label's font, which the window would otherwise load before it appears
+    // instead of as it paints.
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == parent() && event->type() == QEvent::FontChange)
+        if (watched != parent())
+            return false;
+        if (event->type() == QEvent::FontChange)
             TApplication::CallGuarded(watched,
                                       [&] { FontChanged(static_cast<QWidget*>(watched)); });
+        else if (event->type() == QEvent::Paint && !captionFitted_)
+            TApplication::CallGuarded(watched, [&] { FitCaption(static_cast<QLabel*>(watched)); });
         return false;
     }
 
   private:
+    void FitCaption(QLabel* label) {
+        captionFitted_ = true;
+        FitCaptionInto(label);
+    }
+
     void FontChanged(QWidget* control) {
         // Condensing a caption changes only the stretch; the size stays the layout's.
         if (Unstretched(control->font()) == laidOutFont_)
@@ -81,11 +96,12 @@ class SelfSizing : public QObject {
             ToQRect(SelfSizedBounds(kind_, FromQRect(control->geometry()), FromQFont(laidOutFont_),
                                     FromQString(text), ScreenTextMeasures())));
         if (label != nullptr)
-            FitCaptionInto(label);
+            FitCaption(label);
     }
 
     ControlKind kind_;
     QFont laidOutFont_;
+    bool captionFitted_;
 };
 
 }  // namespace

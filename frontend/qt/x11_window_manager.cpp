@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "application.h"
@@ -39,41 +40,44 @@ xcb_connection_t* X11Connection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection,
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr));
+// Each request is sent at once and its reply taken when it is needed, so that requests sent
+// together cost the program one wait for the server between them, not one each.
+xcb_intern_atom_cookie_t AskAtom(xcb_connection_t* connection, const char* name) {
+    return xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, xcb_intern_atom_cookie_t asked) {
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, asked, nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
+xcb_get_property_cookie_t AskProperty(xcb_connection_t* connection, xcb_window_t window,
+                                      xcb_atom_t property, xcb_atom_t type) {
+    return xcb_get_property(connection, 0, window, property, type, 0, 1024);
+}
+
 // The 32-bit values of a window's property of `type`; empty when it has none of that type.
-std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t window,
-                                    xcb_atom_t property, xcb_atom_t type) {
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
+std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_atom_t type,
+                                    xcb_get_property_cookie_t asked) {
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, asked, nullptr));
     if (!reply || reply->type != type || reply->format != 32)
         return {};
     const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-    const Reply<xcb_get_geometry_reply_t> reply(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+std::vector<std::uint32_t> Property(xcb_connection_t* connection, xcb_window_t window,
+                                    xcb_atom_t property, xcb_atom_t type) {
+    return Property(connection, type, AskProperty(connection, window, property, type));
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_get_geometry_cookie_t asked) {
+    const Reply<xcb_get_geometry_reply_t> reply(xcb_get_geometry_reply(connection, asked, nullptr));
     return reply ? reply->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-// Whether a window manager that follows the desktop conventions is running and lists `feature`.
-bool ManagerSupports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
-    const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const std::vector<std::uint32_t> manager = Property(connection, root, check, XCB_ATOM_WINDOW);
-    // A manager that has ended leaves the root's property behind, but not its own window's.
-    if (manager.size() != 1 || Property(connection, manager[0], check, XCB_ATOM_WINDOW) != manager)
-        return false;
-    const std::vector<std::uint32_t> supported =
-        Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    return std::find(supported.begin(), supported.end(), feature) != supported.end();
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+    return RootOf(connection, xcb_get_geometry(connection, window));
 }
 
 void SendToManager(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window,
@@ -92,17 +96,23 @@ void SendToManager(xcb_connection_t* connection, xcb_window_t root, xcb_window_t
 
 class MaximizeUndoer : public QObject, public QAbstractNativeEventFilter {
   public:
+    // The atoms are asked for here and taken at the first change of a property, when their
+    // answers have long arrived: nothing waits for the server before the window is shown.
     MaximizeUndoer(QWidget* window, xcb_connection_t* connection)
         : QObject(window),
           connection_(connection),
-          state_(Atom(connection, "_NET_WM_STATE")),
-          maximizedVertically_(Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT")),
-          maximizedHorizontally_(Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")) {
+          stateAsked_(AskAtom(connection, "_NET_WM_STATE")),
+          maximizedVerticallyAsked_(AskAtom(connection, "_NET_WM_STATE_MAXIMIZED_VERT")),
+          maximizedHorizontallyAsked_(AskAtom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ")) {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
     ~MaximizeUndoer() override {
         if (QCoreApplication* application = QCoreApplication::instance())
             application->removeNativeEventFilter(this);
+        if (!atomsTaken_)
+            for (const xcb_intern_atom_cookie_t asked :
+                 {stateAsked_, maximizedVerticallyAsked_, maximizedHorizontallyAsked_})
+                xcb_discard_reply(connection_, asked.sequence);
     }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
@@ -113,12 +123,21 @@ class MaximizeUndoer : public QObject, public QAbstractNativeEventFilter {
             return false;
         const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         auto* window = static_cast<QWidget*>(parent());
+        TakeAtoms();
         if (change->atom == state_ && change->window == xcb_window_t(window->effectiveWinId()))
             TApplication::CallGuarded(window, [&] { UndoMaximize(change->window); });
         return false;
     }
 
   private:
+    void TakeAtoms() {
+        if (std::exchange(atomsTaken_, true))
+            return;
+        state_ = Atom(connection_, stateAsked_);
+        maximizedVertically_ = Atom(connection_, maximizedVerticallyAsked_);
+        maximizedHorizontally_ = Atom(connection_, maximizedHorizontallyAsked_);
+    }
+
     void UndoMaximize(xcb_window_t window) {
         const std::vector<std::uint32_t> states =
             Property(connection_, window, state_, XCB_ATOM_ATOM);
@@ -133,34 +152,107 @@ class MaximizeUndoer : public QObject, public QAbstractNativeEventFilter {
     }
 
     xcb_connection_t* connection_;
-    xcb_atom_t state_, maximizedVertically_, maximizedHorizontally_;
+    xcb_intern_atom_cookie_t stateAsked_, maximizedVerticallyAsked_, maximizedHorizontallyAsked_;
+    bool atomsTaken_ = false;
+    xcb_atom_t state_ = XCB_ATOM_NONE, maximizedVertically_ = XCB_ATOM_NONE,
+               maximizedHorizontally_ = XCB_ATOM_NONE;
 };
+
+// The window manager's estimate of the frame it will draw around a window not yet shown, asked
+// for as soon as the window exists: a manager takes a millisecond or two to answer, which it
+// spends while the rest of the window is built.
+class FrameExtentsRequest : public QObject {
+  public:
+    FrameExtentsRequest(QWidget* window, xcb_connection_t* connection)
+        : QObject(window), connection_(connection), window_(xcb_window_t(window->winId())) {
+        const auto rootAsked = xcb_get_geometry(connection, window_);
+        const auto requestAsked = AskAtom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+        const auto extentsAsked = AskAtom(connection, "_NET_FRAME_EXTENTS");
+        const auto checkAsked = AskAtom(connection, "_NET_SUPPORTING_WM_CHECK");
+        const auto supportedAsked = AskAtom(connection, "_NET_SUPPORTED");
+        const xcb_window_t root = RootOf(connection, rootAsked);
+        const xcb_atom_t request = Atom(connection, requestAsked);
+        extents_ = Atom(connection, extentsAsked);
+        const xcb_atom_t check = Atom(connection, checkAsked);
+        const xcb_atom_t supportedList = Atom(connection, supportedAsked);
+        if (root == XCB_WINDOW_NONE)
+            return;
+        // A window manager that follows the desktop conventions names its check window on the
+        // root and lists the features it supports.
+        const auto managerAsked = AskProperty(connection, root, check, XCB_ATOM_WINDOW);
+        const auto featuresAsked = AskProperty(connection, root, supportedList, XCB_ATOM_ATOM);
+        manager_ = Property(connection, XCB_ATOM_WINDOW, managerAsked);
+        const std::vector<std::uint32_t> features =
+            Property(connection, XCB_ATOM_ATOM, featuresAsked);
+        if (manager_.size() != 1 ||
+            std::find(features.begin(), features.end(), request) == features.end())
+            return;
+        // A manager that has ended leaves the root's property behind, but not its own window's:
+        // asked now, checked with the answer.
+        managerCheck_ = AskProperty(connection, manager_[0], check, XCB_ATOM_WINDOW);
+        asked_ = true;
+        SendToManager(connection, root, window_, request, {});
+    }
+    ~FrameExtentsRequest() override {
+        if (asked_)
+            xcb_discard_reply(connection_, managerCheck_.sequence);
+    }
+
+    // The frame (left, top, right, bottom); nothing when no manager answers within a quarter of
+    // a second.
+    std::optional<QMargins> Answer() {
+        if (!std::exchange(asked_, false) ||
+            Property(connection_, XCB_ATOM_WINDOW, managerCheck_) != manager_)
+            return std::nullopt;
+        // The manager answers by setting the property on the window; it is asked for, not waited
+        // for as an event, so that nothing of Qt's own event handling runs before the window is
+        // placed: again soon at first, then less and less often.
+        using namespace std::chrono_literals;
+        const auto deadline = std::chrono::steady_clock::now() + 250ms;
+        std::chrono::microseconds pause = 100us;
+        do {
+            const std::vector<std::uint32_t> frame =
+                Property(connection_, window_, extents_, XCB_ATOM_CARDINAL);
+            if (frame.size() == 4)  // left, right, top, bottom
+                return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
+            std::this_thread::sleep_for(pause);
+            pause = std::min<std::chrono::microseconds>(pause * 2, 2ms);
+        } while (std::chrono::steady_clock::now() < deadline);
+        return std::nullopt;
+    }
+
+  private:
+    xcb_connection_t* connection_;
+    xcb_window_t window_;
+    xcb_atom_t extents_ = XCB_ATOM_NONE;
+    std::vector<std::uint32_t> manager_;
+    xcb_get_property_cookie_t managerCheck_{};
+    bool asked_ = false;
+};
+
+FrameExtentsRequest* FrameExtentsRequestOf(QWidget* window) {
+    for (QObject* child : window->children())
+        if (auto* request = dynamic_cast<FrameExtentsRequest*>(child))
+            return request;
+    return nullptr;
+}
 
 }  // namespace
 
+void AskFrameExtents(QWidget* window) {
+    if (xcb_connection_t* connection = X11Connection();
+        connection != nullptr && FrameExtentsRequestOf(window) == nullptr)
+        new FrameExtentsRequest(window, connection);
+}
+
 std::optional<QMargins> FrameExtentsBeforeFirstShow(QWidget* window) {
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr)
+    AskFrameExtents(window);
+    FrameExtentsRequest* request = FrameExtentsRequestOf(window);
+    if (request == nullptr)
         return std::nullopt;
-    const auto id = xcb_window_t(window->winId());
-    const xcb_window_t root = RootOf(connection, id);
-    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    if (root == XCB_WINDOW_NONE || !ManagerSupports(connection, root, request))
-        return std::nullopt;
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    SendToManager(connection, root, id, request, {});
-    // The manager answers by setting the property on the window; it is asked for, not waited for
-    // as an event, so that nothing of Qt's own event handling runs before the window is placed.
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 250ms;
-    do {
-        const std::vector<std::uint32_t> frame =
-            Property(connection, id, extents, XCB_ATOM_CARDINAL);
-        if (frame.size() == 4)  // left, right, top, bottom
-            return QMargins(int(frame[0]), int(frame[2]), int(frame[1]), int(frame[3]));
-        std::this_thread::sleep_for(2ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return std::nullopt;
+    const std::optional<QMargins> frame = request->Answer();
+    delete request;
+    return frame;
 }
 
 void UndoMaximizeByWindowManager(QWidget* window) {
@@ -169,6 +261,8 @@ void UndoMaximizeByWindowManager(QWidget* window) {
 }
 
 #else
+
+void AskFrameExtents(QWidget*) {}
 
 std::optional<QMargins> FrameExtentsBeforeFirstShow(QWidget*) {
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pendulix/rules/keyboard_rules.h>
@@ -79,7 +80,6 @@ TApplication::TApplication()
     : TApplicationFrame(FromWide(ExecutablePath()), u'\\', LowerCase),
       Accessibility(SystemAccessibilityServices()) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    icon_ = LoadIconW(instance, L"MAINICON");
     showRequest_ = StartupShowRequest();
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
@@ -92,21 +92,34 @@ TApplication::TApplication()
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = WindowProc;
         windowClass.hInstance = instance;
-        windowClass.hIcon = icon_;
         windowClass.lpszClassName = ApplicationClassName;
         RegisterClassExW(&windowClass);
     }
-    // Never shown and never activated. Without it the program would still run; its boxes would
-    // have no owner while no form is active, and the broadcasts would go unheard.
-    handle_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, ApplicationClassName,
-                              ToWide(Title).c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0,
-                              nullptr, nullptr, instance, this);
 }
 
 TApplication::~TApplication() {
     DestroyForms();
     if (handle_ != nullptr)
         DestroyWindow(handle_);
+}
+
+// Never shown and never activated. Without it the program would still run; its boxes would have
+// no owner while no form is active, and the broadcasts would go unheard.
+HWND TApplication::Handle() {
+    if (std::exchange(windowMade_, true))
+        return handle_;
+    const wchar_t* caption = MainFormOnTaskBar && MainForm() != nullptr ? L"" : nullptr;
+    handle_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, ApplicationClassName,
+                              caption != nullptr ? caption : ToWide(Title).c_str(),
+                              WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), this);
+    return handle_;
+}
+
+HICON TApplication::Icon() const {
+    if (icon_ == nullptr)
+        icon_ = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+    return icon_;
 }
 
 void TApplication::MainFormCreated(TForm& /*form*/) {
@@ -127,6 +140,14 @@ void TApplication::RunMessageLoop(TForm& mainForm) {
         try {
             if (!ProcessMessage())
                 return;
+            // The application's window is made once the main form has been drawn and nothing
+            // waits, unless something needed it before: the form appears without waiting for a
+            // second window (1 to 2 ms under wine). The marks are read again then, in case the
+            // settings changed while no window of the program heard it.
+            if (!windowMade_ && HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0) {
+                Handle();
+                SettingsChanged();
+            }
         } catch (...) {
             HandleException(handle_);
         }
@@ -164,7 +185,7 @@ int TApplication::ShowModalBox(std::u16string_view text, std::u16string_view cap
                                unsigned flags) {
     const std::wstring shown = ToWide(text), title = ToWide(caption);
     const HWND active = GetActiveWindow();
-    const HWND owner = active != nullptr && IsOwnForm(active) ? active : handle_;
+    const HWND owner = active != nullptr && IsOwnForm(active) ? active : Handle();
 
     // The box disables its owner itself.
     WindowsToDisable others{owner, {}};

@@ -18,9 +18,10 @@ namespace pendulix {
 
 class TApplication : public TApplicationFrame<TApplication, HWND, TForm> {
   public:
-    // Derives the title from the executable's name, loads the application icon MAINICON and the
-    // common controls that the manifest asks for, and creates the application's hidden window of
-    // class "TApplication", which receives the system's broadcasts.
+    // Derives the title from the executable's name and loads the common controls that the
+    // manifest asks for. The application's hidden window of class "TApplication", which receives
+    // the system's broadcasts, is made when first needed (Handle), and at the latest by the
+    // message loop once the main form has been drawn.
     TApplication();
     ~TApplication();
 
@@ -39,8 +40,11 @@ class TApplication : public TApplicationFrame<TApplication, HWND, TForm> {
     void RunMessageLoop(TForm& mainForm);
     void Terminate();
 
-    HWND Handle() const { return handle_; }
-    HICON Icon() const { return icon_; }
+    // The application's hidden window, made at the first call.
+    HWND Handle();
+    // The application icon MAINICON, loaded at the first call: only a window without an icon of
+    // its own shows it.
+    HICON Icon() const;
 
     // The system's services for assistive technology, which the forms use; tests put in their
     // own before creating a form.
@@ -56,8 +60,9 @@ class TApplication : public TApplicationFrame<TApplication, HWND, TForm> {
     bool ProcessMessage();
     bool IsOwnForm(HWND window) const;
 
+    bool windowMade_ = false;
     HWND handle_ = nullptr;
-    HICON icon_ = nullptr;
+    mutable HICON icon_ = nullptr;
     UINT taskbarCreated_ = 0;
     int showRequest_ = SW_SHOWNORMAL;
 };

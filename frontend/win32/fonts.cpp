@@ -58,6 +58,16 @@ Size ScreenTextMeasures::TextExtent(const FontDefinition& font, std::u16string_v
 }
 
 int ScreenDpi() {
+    // The system tells its density itself since Windows 10 version 1607, as the screen's device
+    // context does for this program: the context costs the window's start half a millisecond
+    // under wine.
+    using SystemDpi = UINT(WINAPI*)();
+    if (const HMODULE user = GetModuleHandleW(L"user32.dll")) {
+        const auto systemDpi = reinterpret_cast<SystemDpi>(
+            reinterpret_cast<void (*)()>(GetProcAddress(user, "GetDpiForSystem")));
+        if (const UINT dpi = systemDpi != nullptr ? systemDpi() : 0; dpi > 0)
+            return static_cast<int>(dpi);
+    }
     const ScreenDC screen;
     const int dpi = screen.Get() != nullptr ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
     return dpi > 0 ? dpi : DesignDpi;

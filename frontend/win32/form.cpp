@@ -92,8 +92,6 @@ TForm::TForm(TApplication* owner, const FormDefinition& definition)
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = WindowProc;
         windowClass.hInstance = instance;
-        // A window without an icon of its own shows the application's.
-        windowClass.hIcon = owner != nullptr ? owner->Icon() : nullptr;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         windowClass.lpszClassName = className.c_str();
@@ -107,14 +105,28 @@ TForm::TForm(TApplication* owner, const FormDefinition& definition)
     const DWORD exStyle = FrameExStyle(definition.BorderIcons, ownTaskbarButton);
     RECT outer = ToRECT({0, 0, definition.ClientSize.Width, definition.ClientSize.Height});
     AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    // A form centred at its first show is made where that puts it at the design's size, so that
+    // the show moves it only when the layout changed its size (a move costs the hidden window
+    // most of a millisecond under wine).
+    const Size outerSize = SizeOfRECT(outer);
+    const POINT corner = definition.CentredOnDesktop ? DesktopCentreCorner(outerSize) : POINT{};
+    if (definition.CentredOnDesktop)
+        centredAt_ = Rect{corner.x, corner.y, outerSize.Width, outerSize.Height};
     CreateChecked(exStyle, className.c_str(), ToWide(definition.Caption), style,
-                  {0, 0, outer.right - outer.left, outer.bottom - outer.top}, ownerWindow, nullptr,
+                  {corner.x, corner.y, outerSize.Width, outerSize.Height}, ownerWindow, nullptr,
                   this);
     try {
         const ContrastRequest request = RequestedContrast();
         BuildFormWindow(*this, definition, ScreenDpi(), ScreenTextMeasures(),
                         IconFileResource(instance, definition.IconFile), request,
                         SystemColoursFor(request));
+        // A window without an icon of its own shows the application's. It is not the class's:
+        // the system would make the title bar's image of it as the window is created, only for
+        // the form's own to replace it (under wine a millisecond or two).
+        if (icon_ == nullptr && owner != nullptr) {
+            SendMessageW(handle_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(owner->Icon()));
+            SendMessageW(handle_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(owner->Icon()));
+        }
     } catch (...) {
         // No destructor runs for a form that was never built: its window must not outlive it.
         DestroyWindow(handle_);
@@ -140,9 +152,11 @@ TForm::~TForm() {
         DestroyIcon(icon_);
 }
 
-// The controls are made where they are placed later, once the window's layout is known. The
-// platform names an entry field after the static text right before it, and the dialog manager
-// walks the tab stops in the order of the child windows: the form makes them in that order.
+// The controls are made where the form draws them, which is where the layout places them on a
+// screen of the design's density: moving a control afterwards costs it a round of messages (under
+// wine most of a millisecond each). The platform names an entry field after the static text
+// right before it, and the dialog manager walks the tab stops in the order of the child windows:
+// the form makes them in that order.
 HWND TForm::CreateControl(const NewControl& made, HWND /*label*/) {
     const auto defined =
         std::ranges::find(definition_.Controls, made.Name, &ControlDefinition::Name);
@@ -154,7 +168,8 @@ HWND TForm::CreateControl(const NewControl& made, HWND /*label*/) {
     if (!made.Enabled)
         style |= WS_DISABLED;
     HWND window = CreateChecked(controlClass.ExStyle, controlClass.Name, ToWide(made.Text), style,
-                                {}, handle_, reinterpret_cast<HMENU>(ControlId(index)), nullptr);
+                                defined != definition_.Controls.end() ? defined->Bounds : Rect{},
+                                handle_, reinterpret_cast<HMENU>(ControlId(index)), nullptr);
     if (controls_.size() < definition_.Controls.size())
         controls_.resize(definition_.Controls.size());
     if (index < controls_.size())
@@ -175,8 +190,13 @@ HWND TForm::CreateControl(const NewControl& made, HWND /*label*/) {
 
 void TForm::PlaceControl(HWND control, const ControlDefinition& /*definition*/,
                          const ControlLayout& placed) {
-    SetWindowPos(control, nullptr, placed.Bounds.Left, placed.Bounds.Top, placed.Bounds.Width,
-                 placed.Bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT now;
+    GetWindowRect(control, &now);
+    MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&now), 2);
+    const RECT wanted = ToRECT(placed.Bounds);
+    if (!EqualRect(&now, &wanted))
+        SetWindowPos(control, nullptr, placed.Bounds.Left, placed.Bounds.Top, placed.Bounds.Width,
+                     placed.Bounds.Height, SWP_NOZORDER | SWP_NOACTIVATE);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(placed.Font)), FALSE);
 }
 
@@ -226,7 +246,7 @@ HWND TForm::ControlNamed(std::string_view name) const {
 
 void TForm::Show(int showCommand) {
     if (std::exchange(centreOnFirstShow_, false))
-        PlaceAtDesktopCentre(handle_);
+        PlaceAtDesktopCentre(handle_, centredAt_);
     ShowWindow(handle_, showCommand);
 }
 

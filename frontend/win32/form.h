@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -137,6 +138,7 @@ class TForm {
     HWND firstFocus_ = nullptr;
     HWND lastFocus_ = nullptr;
     bool centreOnFirstShow_ = false;
+    std::optional<Rect> centredAt_;  // where the window was made centred, frame included
 };
 
 static_assert(FrontEndForm<TForm>);

@@ -297,7 +297,7 @@ class WindowTest : public FormFixture {
     }
 
     // Where this platform draws a caption wider than the layout allows, the caption is condensed,
-    // never cut: every letter stays whole inside its label.
+    // never cut: every letter stays whole inside its label, from the first time it is drawn.
     void captionsAreNotClipped_data() {
         QTest::addColumn<int>("dpi");
         for (const int dpi : window_cases::LayoutDensities)
@@ -306,6 +306,7 @@ class WindowTest : public FormFixture {
     void captionsAreNotClipped() {
         QFETCH(int, dpi);
         TLaidForm scaled(dpi);
+        scaled.grab();  // drawn once, as the user first sees it
         for (QLabel* label : scaled.findChildren<QLabel*>()) {
             const QRect ink = QFontMetrics(label->font()).tightBoundingRect(label->text());
             QVERIFY2(ink.left() >= 0 && ink.right() < label->width(),

@@ -199,6 +199,37 @@ TEST_F(RunningForm, TheMainFormHasItsOwnTaskbarButtonAndTheGlobesSmallImage) {
         << "the window shows the globe, not the application's icon";
 }
 
+// A form whose table names no icon of its own shows the application's, MAINICON, in the title
+// bar and on its taskbar button.
+class FormWithoutIcon : public TForm {
+  public:
+    explicit FormWithoutIcon(TApplication* owner) : TForm(owner, Definition()) {}
+
+  private:
+    static const FormDefinition& Definition() {
+        static const FormDefinition withoutIcon = [] {
+            FormDefinition form = Form17Definition;
+            form.Name = "FormWithoutIcon";
+            form.IconFile.clear();
+            return form;
+        }();
+        return withoutIcon;
+    }
+};
+
+TEST(MainForm, AFormWithoutAnIconOfItsOwnShowsTheApplications) {
+    TApplication application;
+    FormWithoutIcon* form = nullptr;
+    application.CreateForm(form);
+    ASSERT_NE(form, nullptr);
+    const HICON applications = LoadIconW(GetModuleHandleW(nullptr), L"MAINICON");
+    ASSERT_NE(applications, nullptr);
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(form->Handle(), WM_GETICON, ICON_SMALL, 0)),
+              applications);
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(form->Handle(), WM_GETICON, ICON_BIG, 0)),
+              applications);
+}
+
 // Every settings broadcast and every "TaskbarCreated", whatever they announce, reach the frame,
 // whose rule decides what to read.
 TEST(SettingsChange, BothNotificationsReachTheFrame) {

@@ -408,7 +408,12 @@ void CheckFrame(const Window& window) {
     Check(GetWindow(window.Form, GW_OWNER) == nullptr && (exStyle & WS_EX_APPWINDOW),
           "a taskbar button of the window's own");
 
-    const std::vector<HWND> application = TopLevelWindows(ProcessOf(window.Form), L"TApplication");
+    // Made once the form has been drawn.
+    std::vector<HWND> application;
+    WaitFor([&] {
+        application = TopLevelWindows(ProcessOf(window.Form), L"TApplication");
+        return !application.empty();
+    });
     Check(application.size() == 1, "one application window");
     if (application.size() == 1) {
         wchar_t caption[64] = {};
