@@ -1,6 +1,6 @@
-// What the module offers besides the page's program: the command-line program's protocol, which
-// the engine's tests run under node, and the form's table and the rules as the module has them,
-// which the page's tests hold the page to.
+// What the tests call besides the page's program, in a module of their own: the command-line
+// program's protocol, which the engine's tests run under node, and the form's table and the rules
+// as the page's binding has them, which the page's tests hold the page to.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 

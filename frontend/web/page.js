@@ -47,8 +47,6 @@ function loadModule() {
     }, {once: true});
   };
   watchDensity();
-  // For the page's tests: the module's exported functions (the protocol, the layout, the table).
-  window.pendulixModule = pendulix;
   document.documentElement.dataset.ready = 'true';
   performance.mark('pendulix-ready');
   pressedEarly?.click();

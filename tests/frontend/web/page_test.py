@@ -4,10 +4,12 @@ keys, the boxes, the layout at every density the front ends are held to, the mar
 languages and a change of language while open, the colours when more contrast is asked for, what
 screen readers are given, a reload with no server and no HTTP cache behind it, and the page opened
 from its folder. What the page is held to is read from its sources: the form's table and the
-rules from the program's module, the cases every front end is held to from their JSON, the
-failures from the conformance cases.
+rules from the module of the tests' exports (built from the page's sources, loaded beside the
+page's own), the cases every front end is held to from their JSON, the failures from the
+conformance cases.
 
-Environment: PENDULIX_WEB_DIR (the folder), PENDULIX_WINDOW_CASES (the cases as JSON),
+Environment: PENDULIX_WEB_DIR (the folder), PENDULIX_TEST_EXPORTS (the module of the tests'
+exports, inside that folder), PENDULIX_WINDOW_CASES (the cases as JSON),
 PENDULIX_CONFORMANCE_DIR and PENDULIX_SCREENSHOT_DIR (where the screenshots are kept).
 """
 import functools
@@ -22,6 +24,7 @@ import unittest
 from cdp import Browser
 
 WEB_DIR = os.environ["PENDULIX_WEB_DIR"]
+TEST_EXPORTS = pathlib.Path(os.environ["PENDULIX_TEST_EXPORTS"])
 SCREENSHOTS = pathlib.Path(os.environ["PENDULIX_SCREENSHOT_DIR"])
 SCREENSHOTS.mkdir(parents=True, exist_ok=True)
 RESULT = "1,125,000.00"
@@ -119,6 +122,22 @@ class PageCase(unittest.TestCase):
     def js(self, expression):
         return self.page.evaluate(expression)
 
+    def exports(self, call):
+        """`call` answered by the module of the tests' exports, loaded into the page beside the
+        program's own (as pendulixModule) the first time the page needs it."""
+        url = TEST_EXPORTS.resolve().relative_to(pathlib.Path(WEB_DIR).resolve()).as_posix()
+        self.js(f"""window.pendulixModule ? true : new Promise((resolve, reject) => {{
+            const script = document.createElement('script');
+            script.src = new URL({json.dumps(url)}, document.baseURI).href;
+            script.onload = () => PendulixTestExports().then((module) => {{
+              window.pendulixModule = module;
+              resolve(true);
+            }}, reject);
+            script.onerror = () => reject(new Error(`${{script.src}} could not be loaded`));
+            document.head.append(script);
+        }})""")
+        return self.js(f"pendulixModule.{call}")
+
     def value(self, name):
         return self.js(f"document.getElementById({json.dumps(name)}).value")
 
@@ -145,7 +164,7 @@ class PageCase(unittest.TestCase):
     def module_message(self, a, b, c):
         """The message the program's engine gives for a calculation that fails."""
         request = json.dumps({"op": "calc", "a": a, "b": b, "c": c})
-        return json.loads(self.js(f"pendulixModule.answerJsonLine({json.dumps(request)})"))["message"]
+        return json.loads(self.exports(f"answerJsonLine({json.dumps(request)})"))["message"]
 
     def close_box(self):
         self.page.press("Enter")
@@ -188,7 +207,7 @@ class EnglishPage(PageCase):
                 if message is None:
                     message = self.module_message(*entries)
                     self.assertLess(len(shown), len(long_entry), "shown shortened")
-                self.assertEqual(shown, self.js(f"pendulixModule.BoxTextOf({json.dumps(message)})"))
+                self.assertEqual(shown, self.exports(f"BoxTextOf({json.dumps(message)})"))
                 self.assertEqual(self.js("document.getElementById('ErrorTitle').textContent"),
                                  "Pendulix")
                 self.assertEqual(self.focused(), "ErrorOk")
@@ -221,7 +240,7 @@ class EnglishPage(PageCase):
 
     def table(self):
         """The form's table as the program has it."""
-        return self.js("pendulixModule.FormTable()")
+        return self.exports("FormTable()")
 
     def test_the_layout_is_the_form_table_scaled_as_the_zoom_asks(self):
         table = {c["name"]: [c["left"], c["top"], c["width"], c["height"]]
@@ -234,7 +253,7 @@ class EnglishPage(PageCase):
                     self.zoom(ratio)
                     # The browser holds the ratio in single precision.
                     self.page.wait_for(f"Math.abs(devicePixelRatio - {ratio}) < 1e-6", timeout=5)
-                    layout = self.js(f"pendulixModule.WindowLayoutAt({dpi})")
+                    layout = self.exports(f"WindowLayoutAt({dpi})")
                     expected = {c["name"]: [c["left"], c["top"], c["width"], c["height"]]
                                 for c in layout["controls"]}
                     expected[""] = [layout["clientWidth"], layout["clientHeight"]]
@@ -275,7 +294,7 @@ class EnglishPage(PageCase):
         """Each control's colours, font and weight as the form's table and the rules give them,
         the result field's greyed look among them, and the caption with the window's icon."""
         table = self.table()
-        layout = {c["name"]: c for c in self.js("pendulixModule.WindowLayoutAt(96)")["controls"]}
+        layout = {c["name"]: c for c in self.exports("WindowLayoutAt(96)")["controls"]}
         self.assertEqual(self.js("document.querySelector('.caption').textContent"), table["caption"])
         self.assertEqual(self.js("document.querySelector('h1').textContent"), table["caption"])
         self.assertEqual(self.js("(() => { const i = document.querySelector('.caption img');"
@@ -396,7 +415,7 @@ class BrazilianPage(PageCase):
         self.assertEqual(self.js("navigator.language"), "pt-BR")
         self.calculate()
         self.assertEqual(self.value("Edit4"), "1.125.000,00")
-        self.assertEqual(json.loads(self.js("pendulixModule.answerJsonLine('{\"op\":\"separators\"}')")),
+        self.assertEqual(json.loads(self.exports("answerJsonLine('{\"op\":\"separators\"}')")),
                          {"ok": True, "decimal": ",", "grouping": "."})
         # A dot is a grouping mark here, and one in the wrong place is no number.
         self.calculate("1", "1.000", "1")
@@ -419,7 +438,7 @@ class MarksOfAnyLength(PageCase):
         };"""
 
     def test_a_mark_longer_than_one_unit_gives_the_default(self):
-        self.assertEqual(json.loads(self.js("pendulixModule.answerJsonLine('{\"op\":\"separators\"}')")),
+        self.assertEqual(json.loads(self.exports("answerJsonLine('{\"op\":\"separators\"}')")),
                          {"ok": True, "decimal": "\u00B7", "grouping": ","})
         self.calculate()
         self.assertEqual(self.value("Edit4"), "1,125,000\u00B700")
@@ -601,7 +620,7 @@ class EarlyPage(PageCase):
         time.sleep(0.3)
         self.assertEqual(self.js("document.querySelectorAll('dialog[open]').length"), 1)
         self.assertEqual(self.js("document.getElementById('ErrorText').textContent"),
-                         self.js(f"pendulixModule.BoxTextOf({json.dumps(message)})"))
+                         self.exports(f"BoxTextOf({json.dumps(message)})"))
         self.close_box()
         self.assertFalse(self.js("document.getElementById('ErrorBox').open"), "shown once")
         self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")], entries)
@@ -609,9 +628,9 @@ class EarlyPage(PageCase):
 
 
 def module_answer(expression):
-    """What the program's module, run by node, gives for `expression` of its exports `m`."""
+    """What the module of the tests' exports, run by node, gives for `expression` of them, `m`."""
     import subprocess
-    module = pathlib.Path(WEB_DIR, "Pendulix.js")
+    module = TEST_EXPORTS
     script = (f"require({json.dumps(str(module))})({{wasmBinary: require('fs').readFileSync("
               f"{json.dumps(str(module.with_suffix('.wasm')))})}})"
               f".then((m) => console.log(JSON.stringify({expression})));")
