@@ -14,8 +14,8 @@ namespace pendulix {
 
 using emscripten::val;
 
-std::string CssFont(const FontDefinition& font, double pixels) {
-    return std::string(font.Bold ? "bold " : "") + CssPixels(pixels) + " \"" +
+std::string CssFont(const FontDefinition& font, int pixels, double ratio) {
+    return std::string(font.Bold ? "bold " : "") + CssPixels(pixels, ratio) + " \"" +
            Utf16ToUtf8(font.Family) + "\", \"Liberation Sans\", Arimo, sans-serif";
 }
 

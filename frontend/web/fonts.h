@@ -9,10 +9,11 @@
 
 namespace pendulix {
 
-// The CSS font of `font` at `pixels` CSS pixels high, with the families of Arial's metrics after
-// it for a system without Arial.
+// The CSS font of `font` at `pixels` screen pixels high on a page of `ratio` screen pixels to a
+// CSS pixel (CssPixels), with the families of Arial's metrics after it for a system without Arial.
 //   CssFont({u"Arial", 16, true}, 16) -> bold 16px "Arial", "Liberation Sans", Arimo, sans-serif
-std::string CssFont(const FontDefinition& font, double pixels);
+//   CssFont({u"Arial", 16, false}, 16, 2) -> 8px "Arial", "Liberation Sans", Arimo, sans-serif
+std::string CssFont(const FontDefinition& font, int pixels, double ratio = 1.0);
 
 // The measures the layout asks for, taken by the browser: a text's width on one line, and the
 // font's ascent and descent, each in whole pixels, as the desktop's font engines give them.

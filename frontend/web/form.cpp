@@ -79,7 +79,7 @@ TForm::Control TForm::CreateControl(const NewControl& made, const Control& label
 // page's device pixels per CSS pixel, so that the page shows on the screen the very pixels the
 // window would.
 void TForm::SetWindowFont(const FontDefinition& font) {
-    client_["style"].set("font", CssFont(font, font.PixelHeight / DevicePixelRatio()));
+    client_["style"].set("font", CssFont(font, font.PixelHeight, DevicePixelRatio()));
 }
 
 void TForm::PlaceControl(const Control& control, const ControlDefinition& /*definition*/,
@@ -90,7 +90,7 @@ void TForm::PlaceControl(const Control& control, const ControlDefinition& /*defi
     style.set("top", CssPixels(placed.Bounds.Top, ratio));
     style.set("width", CssPixels(placed.Bounds.Width, ratio));
     style.set("height", CssPixels(placed.Bounds.Height, ratio));
-    style.set("font", CssFont(placed.Font, placed.Font.PixelHeight / ratio));
+    style.set("font", CssFont(placed.Font, placed.Font.PixelHeight, ratio));
 }
 
 void TForm::SetClientSize(Size size) {
