@@ -444,6 +444,26 @@ class MarksOfAnyLength(PageCase):
         self.assertEqual(self.value("Edit4"), "1,125,000\u00B700")
 
 
+class MarksReadWhenFirstNeeded(PageCase):
+    # Counts the readings of the browser's number formats, which the marks come from.
+    before_load = """
+        window.numberReadings = 0;
+        const formatToParts = Intl.NumberFormat.prototype.formatToParts;
+        Intl.NumberFormat.prototype.formatToParts = function (value) {
+          ++numberReadings;
+          return formatToParts.call(this, value);
+        };"""
+
+    def test_the_marks_are_read_by_the_first_calculation_not_as_the_page_starts(self):
+        self.assertEqual(self.js("numberReadings"), 0)
+        self.calculate()
+        self.assertEqual(self.value("Edit4"), RESULT)
+        readings = self.js("numberReadings")
+        self.assertGreater(readings, 0)
+        self.calculate()
+        self.assertEqual(self.js("numberReadings"), readings, "read once, and kept")
+
+
 class PageFromADisk(PageCase):
     @classmethod
     def start_url(cls):
