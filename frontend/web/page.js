@@ -20,13 +20,11 @@ function loadModule() {
 
 (async () => {
   const moduleUrl = await loadModule();
-  // The module's path is the program's name, which its title comes from. The module is made
-  // ready in one task and the program run in the next, so that neither keeps the page from
-  // answering for long.
+  // The module's path is the program's name, which its title comes from. The program runs as
+  // soon as the module is ready, in the same task. Its start-up routine returns once the form is
+  // shown, and a page has no process to end then: nothing is thrown to end it.
   const pendulix = await Pendulix({thisProgram: decodeURIComponent(moduleUrl.pathname),
-                                   noInitialRun: true});
-  await new Promise((resolve) => setTimeout(resolve));
-  pendulix.callMain([]);
+                                   quit() {}});
   const pass = (event) => pendulix.DispatchEvent(event);
   const form = document.querySelector('.frame');
   document.removeEventListener('click', keepEarlyPress);
