@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A folder served as a host serves a page, for the page's benchmarks: each file gzipped for a
-browser that accepts it (images as they are), and, for a slow link, throttled here at the server,
-where the browser's own throttle would miss what the page's service worker fetches. Every byte
-sent (headers included) is counted.
+browser that accepts it (images as they are), each to be revalidated before a cache uses it again
+(as hosts serve an app that may change), and, for a slow link, throttled here at the server, where
+the browser's own throttle would miss what the page's service worker fetches. Every byte sent
+(headers included) is counted.
 
     bench/web/serve.py DIR PORT [--slow-4g]      (until interrupted)
 """
@@ -85,21 +86,35 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if file is None:
             body, headers, status = b"not found\n", {"Content-Type": "text/plain"}, 404
         else:
+            modified = int(file.stat().st_mtime)
             body = file.read_bytes()
             headers = {"Content-Type": TYPES.get(file.suffix) or
                        mimetypes.guess_type(file.name)[0] or "application/octet-stream",
-                       "Last-Modified": email.utils.formatdate(file.stat().st_mtime, usegmt=True)}
-            if file.suffix not in NOT_COMPRESSED:
+                       "Last-Modified": email.utils.formatdate(modified, usegmt=True),
+                       "Cache-Control": "no-cache"}
+            status = 200
+            if unchanged_since(self.headers.get("If-Modified-Since"), modified):
+                body, status = b"", 304
+            elif file.suffix not in NOT_COMPRESSED:
                 headers["Vary"] = "Accept-Encoding"
                 if "gzip" in self.headers.get("Accept-Encoding", ""):
                     body = compressed(file, file.stat().st_mtime_ns)
                     headers["Content-Encoding"] = "gzip"
-            status = 200
-        head = f"HTTP/1.1 {status} {'OK' if status == 200 else 'Not Found'}\r\n"
+        head = f"HTTP/1.1 {status} {REASONS[status]}\r\n"
         headers.update({"Content-Length": str(len(body)), "Connection": "close"})
         head += "".join(f"{name}: {value}\r\n" for name, value in headers.items()) + "\r\n"
         self.close_connection = True
         self.link.send(self.wfile.write, head.encode() + body)
+
+
+REASONS = {200: "OK", 304: "Not Modified", 404: "Not Found"}
+
+
+def unchanged_since(since, modified):
+    try:
+        return since is not None and email.utils.parsedate_to_datetime(since).timestamp() >= modified
+    except (TypeError, ValueError):
+        return False
 
 
 @functools.lru_cache(maxsize=None)
