@@ -48,8 +48,11 @@ function loadModule() {
   document.documentElement.dataset.ready = 'true';
   performance.mark('pendulix-ready');
   pressedEarly?.click();
+  // Offline after the first visit: the service worker comes once the page is ready and the
+  // browser idle, so that neither it nor what it keeps is on the way to the first result.
+  if ('serviceWorker' in navigator) {
+    (window.requestIdleCallback ?? setTimeout)(() => {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    });
+  }
 })();
-
-// Offline after the first visit.
-if ('serviceWorker' in navigator)
-  navigator.serviceWorker.register('service-worker.js').catch(() => {});

@@ -35,16 +35,32 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                           **{".wasm": "application/wasm",
                              ".webmanifest": "application/manifest+json"})
 
+    def __init__(self, *args, fetched, **kwargs):
+        self.fetched = fetched
+        super().__init__(*args, **kwargs)
+
+    def do_GET(self):
+        self.fetched.append(self.path)
+        super().do_GET()
+
+    # Every file is to be asked for again before it is used from a cache, so that nothing the
+    # page fetches twice goes unseen.
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
     def log_message(self, *args):
         pass
 
 
 class Server:
-    """build/web served on this machine's loopback only, on a port of the system's choice."""
+    """build/web served on this machine's loopback only, on a port of the system's choice; it
+    notes the path of every request, in order."""
 
     def __init__(self):
+        self.fetched = []
         self.httpd = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=WEB_DIR))
+            ("127.0.0.1", 0), functools.partial(Handler, directory=WEB_DIR, fetched=self.fetched))
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
         # localhost is a secure origin: the clipboard and the service worker are offered there.
         self.url = f"http://localhost:{self.httpd.server_address[1]}/"
@@ -477,6 +493,13 @@ class PageFromADisk(PageCase):
 
 class OfflinePage(PageCase):
     def test_a_reload_without_the_server_is_served_by_the_service_worker(self):
+        # The service worker keeps the files the first visit loaded as they came, and asks the
+        # server only for the others.
+        self.assertTrue(self.js("navigator.serviceWorker.ready.then(() => true)"))
+        fetched = list(self.server.fetched)
+        worker = fetched.index("/service-worker.js")
+        self.assertIn("/Pendulix.wasm", fetched[:worker])
+        self.assertEqual(set(fetched[:worker]) & set(fetched[worker:]), set(), fetched)
         self.page.wait_for("navigator.serviceWorker.controller !== null || "
                            "(navigator.serviceWorker.ready.then(() => location.reload()), false)",
                            timeout=20)
