@@ -1,6 +1,6 @@
 #include "clipboard.h"
 
-#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -11,18 +11,11 @@ namespace pendulix {
 
 using emscripten::val;
 
-namespace {
-
-// A copy the browser refused leaves the clipboard as it was, and nothing to report.
-void IgnoreFailure(val /*reason*/) {}
-
-}  // namespace
-
 void CopyToClipboard(std::u16string_view text) {
     const val clipboard = val::global("navigator")["clipboard"];
     if (!clipboard.isUndefined()) {
         clipboard.call<val>("writeText", ToJsString(text))
-            .call<val>("catch", val::module_property("IgnoreFailure"));
+            .call<val>("catch", val::module_property("_IgnoreFailure"));
         return;
     }
     // A page served over plain HTTP from another machine has no clipboard interface: the text is
@@ -41,6 +34,6 @@ void CopyToClipboard(std::u16string_view text) {
 
 }  // namespace pendulix
 
-EMSCRIPTEN_BINDINGS(pendulix_clipboard) {
-    emscripten::function("IgnoreFailure", &pendulix::IgnoreFailure);
-}
+// A copy the browser refused leaves the clipboard as it was, and nothing to report. A plain export
+// of the module, which ignores the reason it is handed.
+extern "C" EMSCRIPTEN_KEEPALIVE void IgnoreFailure() {}
