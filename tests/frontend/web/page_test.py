@@ -493,13 +493,14 @@ class PageFromADisk(PageCase):
 
 class OfflinePage(PageCase):
     def test_a_reload_without_the_server_is_served_by_the_service_worker(self):
-        # The service worker keeps the files the first visit loaded as they came, and asks the
-        # server only for the others.
+        # The service worker keeps the files the first visit loaded as they came: the page, its
+        # script and the module are each fetched once.
         self.assertTrue(self.js("navigator.serviceWorker.ready.then(() => true)"))
         fetched = list(self.server.fetched)
-        worker = fetched.index("/service-worker.js")
-        self.assertIn("/Pendulix.wasm", fetched[:worker])
-        self.assertEqual(set(fetched[:worker]) & set(fetched[worker:]), set(), fetched)
+        self.assertIn("/service-worker.js", fetched)
+        self.assertEqual({path: fetched.count(path)
+                          for path in ("/", "/page.js", "/Pendulix.js", "/Pendulix.wasm")},
+                         {"/": 1, "/page.js": 1, "/Pendulix.js": 1, "/Pendulix.wasm": 1}, fetched)
         self.page.wait_for("navigator.serviceWorker.controller !== null || "
                            "(navigator.serviceWorker.ready.then(() => location.reload()), false)",
                            timeout=20)
