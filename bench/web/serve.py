@@ -104,7 +104,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         headers.update({"Content-Length": str(len(body)), "Connection": "close"})
         head += "".join(f"{name}: {value}\r\n" for name, value in headers.items()) + "\r\n"
         self.close_connection = True
-        self.link.send(self.wfile.write, head.encode() + body)
+        try:
+            self.link.send(self.wfile.write, head.encode() + body)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # a visit's browser context closed before its last answer arrived
 
 
 REASONS = {200: "OK", 304: "Not Modified", 404: "Not Found"}
