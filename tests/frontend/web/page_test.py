@@ -35,12 +35,21 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                           **{".wasm": "application/wasm",
                              ".webmanifest": "application/manifest+json"})
 
-    def __init__(self, *args, fetched, **kwargs):
+    def __init__(self, *args, fetched, pages, **kwargs):
         self.fetched = fetched
+        self.pages = pages
         super().__init__(*args, **kwargs)
 
     def do_GET(self):
         self.fetched.append(self.path)
+        if self.path in self.pages:
+            page = self.pages[self.path].encode()
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Length", str(len(page)))
+            self.end_headers()
+            self.wfile.write(page)
+            return
         super().do_GET()
 
     # Every file is to be asked for again before it is used from a cache, so that nothing the
@@ -55,12 +64,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
 
 class Server:
     """build/web served on this machine's loopback only, on a port of the system's choice; it
-    notes the path of every request, in order."""
+    notes the path of every request, in order, and serves the pages `pages` holds (by path) in
+    place of its files."""
 
     def __init__(self):
         self.fetched = []
+        self.pages = {}
         self.httpd = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=WEB_DIR, fetched=self.fetched))
+            ("127.0.0.1", 0), functools.partial(Handler, directory=WEB_DIR, fetched=self.fetched,
+                                                pages=self.pages))
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
         # localhost is a secure origin: the clipboard and the service worker are offered there.
         self.url = f"http://localhost:{self.httpd.server_address[1]}/"
@@ -570,6 +582,62 @@ class ContrastPage(PageCase):
                 self.assertEqual(self.colours(label["name"]), system)
         finally:
             self.emulate()
+
+
+class PageOfAnotherForm(PageCase):
+    """Pages whose form is not the program's, as a page of another version may be, each served in
+    place of the page: the program takes none of them over, and its box says which control
+    differs, and how."""
+
+    def open_page(self, markup):
+        self.server.pages["/"] = markup
+        self.page.navigate(self.server.url)
+
+    def test_each_difference_from_the_form_is_named(self):
+        table = module_answer("m.FormTable()")
+        controls = table["controls"]
+        field = next(c for c in controls if c["kind"] == "edit" and c["enabled"])
+        result = next(c for c in controls if c["kind"] == "edit" and not c["enabled"])
+        named = next(c for c in controls if c["kind"] == "edit" and c is not field)
+        button = next(c for c in controls if c["kind"] == "button")
+        label = next(c for c in controls if c["labelFor"] == result["name"])
+        differs = "The page's {} is not the form's: {}."
+        # What is changed in the page, and the box's text.
+        cases = {
+            "a control missing": ((f'id="{field["name"]}"', 'id="Elsewhere"'),
+                                  f"Control {field['name']} not found in the form definition."),
+            "another kind of control": ((f'<button ', '<span '), differs.format(
+                button["name"], "it is another kind of control")),
+            "another caption": ((f'>{button["text"]}</button>', '>Go</button>'),
+                                differs.format(button["name"], "its caption differs")),
+            "enabled": ((f' disabled id="{result["name"]}"', f' id="{result["name"]}"'),
+                        differs.format(result["name"], "it is enabled where the form's is "
+                                       "not, or the other way")),
+            "out of the tab order": ((f'id="{field["name"]}"', f'id="{field["name"]}" '
+                                      'tabindex="-1"'), differs.format(
+                field["name"], "its place among the tab stops differs")),
+            "another name": ((f'aria-label="{named["accessibleName"]}"', 'aria-label="Other"'),
+                             differs.format(named["name"], "its name for screen readers "
+                                            "differs")),
+            "a label for another control": ((f'for="{result["name"]}"', f'for="{field["name"]}"'),
+                                            differs.format(result["name"],
+                                                           "its label names another control")),
+            "another caption of the window": ((f'aria-label="{table["caption"]}"',
+                                               'aria-label="Other"'),
+                                              differs.format("Form17", "its caption differs")),
+        }
+        page = pathlib.Path(WEB_DIR, "index.html").read_text()
+        for why, ((old, new), text) in cases.items():
+            with self.subTest(why):
+                self.assertIn(old, page)
+                self.open_page(page.replace(old, new, 1))
+                self.page.wait_for("document.getElementById('ErrorBox').open", timeout=5)
+                self.assertEqual(self.js("document.getElementById('ErrorText').textContent"), text)
+        # The page itself is taken over.
+        self.open_page(page)
+        self.assertFalse(self.js("document.getElementById('ErrorBox').open"))
+        self.calculate()
+        self.assertEqual(self.value("Edit4"), RESULT)
 
 
 class EarlyPage(PageCase):
