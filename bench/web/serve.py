@@ -5,7 +5,10 @@ browser that accepts it (images as they are), each to be revalidated before a ca
 the browser's own throttle would miss what the page's service worker fetches. Every byte sent
 (headers included) is counted.
 
-    bench/web/serve.py DIR PORT [--slow-4g]      (until interrupted)
+    bench/web/serve.py DIR [PORT] [--slow-4g]      (until interrupted)
+
+prints its address, http://localhost:PORT/, once it serves (PORT 0, the default: one the system
+chooses).
 """
 import argparse
 import email.utils
@@ -138,12 +141,13 @@ def serve(directory, link):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("directory")
-    parser.add_argument("port", type=int)
+    parser.add_argument("port", type=int, nargs="?", default=0)
     parser.add_argument("--slow-4g", action="store_true")
     args = parser.parse_args()
     link = Link(**SLOW_4G) if args.slow_4g else Link()
     httpd = http.server.ThreadingHTTPServer(
         ("127.0.0.1", args.port), functools.partial(Handler, directory=args.directory, link=link))
+    print(f"http://localhost:{httpd.server_address[1]}/", flush=True)
     httpd.serve_forever()
 
 
