@@ -12,14 +12,16 @@ set(PENDULIX_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
 set(PENDULIX_WINE_RUNTIME_DIR ${CMAKE_BINARY_DIR}/xdg-runtime)
 file(MAKE_DIRECTORY ${PENDULIX_WINE_RUNTIME_DIR})
 file(CHMOD ${PENDULIX_WINE_RUNTIME_DIR} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+# What every program run under wine here is run with: its prefix, quiet.
+set(PENDULIX_WINE_ENVIRONMENT WINEDEBUG=-all WINEPREFIX=${PENDULIX_WINEPREFIX}
+    XDG_RUNTIME_DIR=${PENDULIX_WINE_RUNTIME_DIR})
 
 # Marks each test named as one that runs wine: its label, the prefix, and the lock that keeps the
 # others out of the prefix while it runs. Called after the tests' own environment is set.
 function(pendulix_wine_tests)
   foreach(test ${ARGN})
     set_property(TEST ${test} APPEND PROPERTY LABELS wine)
-    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all
-                 WINEPREFIX=${PENDULIX_WINEPREFIX} XDG_RUNTIME_DIR=${PENDULIX_WINE_RUNTIME_DIR})
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT ${PENDULIX_WINE_ENVIRONMENT})
     set_property(TEST ${test} APPEND PROPERTY RESOURCE_LOCK wine_prefix)
   endforeach()
 endfunction()

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Turns the main window's form file (Qt Designer's .ui format) into the C++ table that the
-window's shared rules and both front ends read, so that no second copy of the layout exists.
+window's shared rules and every front end read, so that no second copy of the layout exists.
 
     generate_form_table.py Unit17.ui OUTPUT.cpp
 
@@ -12,7 +12,7 @@ Qt reads are known with the one value that gives what the table's other readers 
 
 What the table cannot carry is an error naming the control, the property and the value, at every
 level: an element, a property, a font's or a palette's part, a value. Dropped silently, it would
-make the two windows differ from each other or from the form. Nothing is written then, so the
+make the front ends differ from each other or from the form. Nothing is written then, so the
 table of the last good build stays.
 
 A field is named by its label (the label whose buddy it is): an accessibleName that only repeats
@@ -318,7 +318,7 @@ def table_of(root: ET.Element, source_name: str) -> str:
     form_name = form.get("name")
     if not form_name or form.get("class") != "QWidget":
         refuse(f"{source_name}: the window {form_name} of class {form.get('class')}; the table "
-               "holds a named QWidget, which both windows build alike")
+               "holds a named QWidget, which every front end builds alike")
     props = properties(form_name, form, {"property", "widget"})
     check_properties(form_name, props, WINDOW_PROPERTIES, {})
     width, height = rect_of(form_name, props.get("geometry"))[2:]
@@ -338,14 +338,14 @@ def table_of(root: ET.Element, source_name: str) -> str:
                "desktop's centre")
     icon_path = text_of(props.get("iconData"))
     if icon_path and (not icon_path.startswith(ICON_FOLDER) or "/" in icon_path[len(ICON_FOLDER):]):
-        refuse(f"{form_name}: iconData {icon_path} is not an icon of {ICON_FOLDER}, where both "
-               "windows look for it by its file name")
+        refuse(f"{form_name}: iconData {icon_path} is not an icon of {ICON_FOLDER}, where every "
+               "front end looks for it by its file name")
 
     widgets = form.findall("widget")
     names = [w.get("name") for w in widgets]
     if None in names:
         refuse(f"{form_name}: a control of class {widgets[names.index(None)].get('class')} has "
-               "no name, by which both windows find it")
+               "no name, by which every front end finds it")
     for name in names:
         if names.count(name) > 1:
             refuse(f"{form_name}: two controls are named {name}")

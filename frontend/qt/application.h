@@ -43,6 +43,8 @@ class TApplication : public QApplication,
     bool event(QEvent* event) override;
 };
 
+static_assert(ApplicationPlatform<TApplication>);
+
 // The one application object, from its construction to its destruction.
 inline TApplication::TApplicationFrame*& Application = TApplication::Current;
 

@@ -34,13 +34,6 @@ ButtonKey KeyOf(int key) {
     }
 }
 
-KeyModifiers ModifiersOf(const QKeyEvent* key) {
-    const Qt::KeyboardModifiers modifiers = key->modifiers();
-    return {.Shift = (modifiers & Qt::ShiftModifier) != 0,
-            .Ctrl = (modifiers & Qt::ControlModifier) != 0,
-            .Alt = (modifiers & Qt::AltModifier) != 0};
-}
-
 class ButtonKeys : public QObject {
   public:
     ButtonKeys(QPushButton* button, std::function<bool(ButtonKey, KeyModifiers)> onKey)
@@ -64,6 +57,13 @@ class ButtonKeys : public QObject {
 };
 
 }  // namespace
+
+KeyModifiers ModifiersOf(const QKeyEvent* key) {
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    return {.Shift = (modifiers & Qt::ShiftModifier) != 0,
+            .Ctrl = (modifiers & Qt::ControlModifier) != 0,
+            .Alt = (modifiers & Qt::AltModifier) != 0};
+}
 
 void InstallButtonKeys(QPushButton* button, std::function<bool(ButtonKey, KeyModifiers)> onKey) {
     new ButtonKeys(button, std::move(onKey));

@@ -6,9 +6,13 @@
 
 #include <pendulix/rules/keyboard_rules.h>
 
+class QKeyEvent;
 class QPushButton;
 
 namespace pendulix {
+
+// The modifiers held during the key event `key`.
+KeyModifiers ModifiersOf(const QKeyEvent* key);
 
 // From now on every key pressed on `button` goes first to `onKey`, behind the one exception guard;
 // a key it returns false for goes on to Qt (Space, Tab, letters).

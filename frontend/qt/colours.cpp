@@ -82,6 +82,10 @@ void ContrastSetting::Adopt(const QVariant& contrast) {
     emit RequestChanged(static_cast<int>(request));
 }
 
+ContrastRequest RequestedContrast() {
+    return ContrastSetting::Instance().Request();
+}
+
 SystemColours SystemColoursFor(ContrastRequest request) {
     if (request != ContrastRequest::SystemColours)
         return DesignSystemColours;

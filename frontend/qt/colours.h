@@ -1,5 +1,5 @@
 // What the user asks of the desktop's colours, as the desktop's settings portal tells it, and the
-// colours Qt gives for it.
+// system's colours Qt gives for it.
 #pragma once
 
 #include <QDBusVariant>
@@ -39,6 +39,10 @@ class ContrastSetting : public QObject {
 
     ContrastRequest request_ = ContrastRequest::None;
 };
+
+// What the user asks of the system's colours now, as far as the desktop's settings portal has
+// answered (ContrastSetting): SystemColours for more contrast, None otherwise.
+ContrastRequest RequestedContrast();
 
 // The system's colours for `request`: the palette's, which the desktop's theme gives Qt, where
 // the platform's colours are asked for; the colours the form was drawn with otherwise.

@@ -30,19 +30,6 @@ QMargins KnownFrameMargins(const QWidget* window) {
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
-// The outer size, frame and title bar included, is centred; an X11 window manager is asked what
-// frame it will draw, since Qt learns that only once the window is shown.
-void PlaceAtDesktopCentre(QWidget* window) {
-    std::optional<QMargins> frame = FrameExtentsBeforeFirstShow(window);
-    if (!frame)
-        frame = KnownFrameMargins(window);
-    const QPoint corner = ToQPoint(
-        DesktopCentre(FromQRect(DesktopRect()), FromQSize(window->size().grownBy(*frame))));
-    // Placed by its client area, which is what a window's geometry means on every platform,
-    // whether or not Qt knows the frame yet.
-    window->setGeometry(QRect(corner + QPoint(frame->left(), frame->top()), window->size()));
-}
-
 class FirstShowPlacement : public QObject {
   public:
     explicit FirstShowPlacement(QWidget* window) : QObject(window) {
@@ -62,6 +49,19 @@ class FirstShowPlacement : public QObject {
 };
 
 }  // namespace
+
+// The outer size, frame and title bar included, is centred; an X11 window manager is asked what
+// frame it will draw, since Qt learns that only once the window is shown.
+void PlaceAtDesktopCentre(QWidget* window) {
+    std::optional<QMargins> frame = FrameExtentsBeforeFirstShow(window);
+    if (!frame)
+        frame = KnownFrameMargins(window);
+    const QPoint corner = ToQPoint(
+        DesktopCentre(FromQRect(DesktopRect()), FromQSize(window->size().grownBy(*frame))));
+    // Placed by its client area, which is what a window's geometry means on every platform,
+    // whether or not Qt knows the frame yet.
+    window->setGeometry(QRect(corner + QPoint(frame->left(), frame->top()), window->size()));
+}
 
 void PlaceAtDesktopCentreOnFirstShow(QWidget* window) {
     new FirstShowPlacement(window);

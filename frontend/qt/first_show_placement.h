@@ -5,7 +5,11 @@ class QWidget;
 
 namespace pendulix {
 
-// Moves `window` to the desktop centre just before it first becomes visible, and never again.
+// Moves `window`, frame included, to the centre of the desktop that spans every screen.
+void PlaceAtDesktopCentre(QWidget* window);
+
+// Moves `window` there just before it first becomes visible, and never again: Qt shows a window
+// itself.
 void PlaceAtDesktopCentreOnFirstShow(QWidget* window);
 
 }  // namespace pendulix

@@ -1,6 +1,8 @@
 #include "form.h"
 
+#include <QEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -10,7 +12,11 @@
 #include <cstddef>
 #include <span>
 
+#include <pendulix/rules/form_window.h>
+#include <pendulix/rules/keyboard_rules.h>
+
 #include "accessibility.h"
+#include "button_keys.h"
 #include "colours.h"
 #include "first_show_placement.h"
 #include "geometry_conversion.h"
@@ -86,14 +92,14 @@ TForm::TForm(const FormDefinition& definition, int dpi)
     setObjectName(QString::fromStdString(definition.Name));
     setWindowTitle(ToQString(definition.Caption));
     ApplyBorderIcons(this, definition.BorderIcons);
-    ContrastSetting& contrast = ContrastSetting::Instance();
     iconFile_ = IconFileResource(definition.IconFile);
+    const ContrastRequest request = RequestedContrast();
     BuildFormWindow(*this, definition, dpi, ScreenTextMeasures(),
                     std::as_bytes(std::span(iconFile_.constData(), std::size_t(iconFile_.size()))),
-                    contrast.Request(), SystemColoursFor(contrast.Request()));
+                    request, SystemColoursFor(request));
     iconFile_.clear();
     PrepareAnnouncements(this);
-    QObject::connect(&contrast, &ContrastSetting::RequestChanged, this,
+    QObject::connect(&ContrastSetting::Instance(), &ContrastSetting::RequestChanged, this,
                      [this](int request) { ColourFor(static_cast<ContrastRequest>(request)); });
 }
 
@@ -103,9 +109,10 @@ QWidget* TForm::ControlNamed(std::string_view name) const {
 }
 
 // Qt walks Tab along the order the widgets were made in, which the form's walk makes the tab
-// order; a label names the field it is the buddy of.
+// order, once the form has seen the key (eventFilter); a label names the field it is the buddy of.
 QWidget* TForm::CreateControl(const NewControl& made, QWidget* label) {
     QWidget* control = NewWidget(made, this);
+    control->installEventFilter(this);
     control->setObjectName(QString::fromLatin1(made.Name.data(), qsizetype(made.Name.size())));
     if (!made.TabStop)
         control->setFocusPolicy(made.Kind == ControlKind::Label ? Qt::NoFocus : Qt::ClickFocus);
@@ -166,6 +173,20 @@ void TForm::SetWindowIcon(const SmallIconImage& image) {
 
 void TForm::CentreOnFirstShow() {
     PlaceAtDesktopCentreOnFirstShow(this);
+}
+
+void TForm::FocusOnFirstShow(QWidget* control) {
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    // Qt reports Shift+Tab as the back-tab key.
+    if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        return false;
+    return ActionOfTabKey(ModifiersOf(key)) == TabKeyAction::Nothing;
 }
 
 void TForm::ColourFor(ContrastRequest request) {

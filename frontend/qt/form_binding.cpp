@@ -1,5 +1,5 @@
-#include "form_binding.h"
-
+// The bindings of a form's behaviour to Qt's widgets: what the behaviour asks of a control,
+// answered by the widget of that name.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,11 +8,13 @@
 
 #include "application.h"
 #include "button_keys.h"
+#include "clipboard.h"
+#include "form.h"
 #include "text_conversion.h"
 
 namespace pendulix {
 
-std::u16string FormBinding::ControlText(QWidget* control) const {
+std::u16string TForm::ControlText(QWidget* control) const {
     if (const auto* field = qobject_cast<const QLineEdit*>(control))
         return field->text().toStdU16String();
     if (const auto* label = qobject_cast<const QLabel*>(control))
@@ -22,7 +24,7 @@ std::u16string FormBinding::ControlText(QWidget* control) const {
     return {};
 }
 
-void FormBinding::SetControlText(QWidget* control, std::u16string_view text) {
+void TForm::SetControlText(QWidget* control, std::u16string_view text) {
     if (auto* field = qobject_cast<QLineEdit*>(control))
         field->setText(ToQString(text));
     else if (auto* label = qobject_cast<QLabel*>(control))
@@ -31,23 +33,27 @@ void FormBinding::SetControlText(QWidget* control, std::u16string_view text) {
         button->setText(ToQString(text));
 }
 
-void FormBinding::Click(QWidget* control) {
+void TForm::CopyToClipboard(std::u16string_view text) {
+    pendulix::CopyToClipboard(text);
+}
+
+void TForm::Click(QWidget* control) {
     if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->click();
 }
 
-bool FormBinding::TakesFocus(QWidget* control) const {
+bool TForm::TakesFocus(QWidget* control) const {
     return control->isVisible() && control->isEnabled() &&
            (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
 }
 
-void FormBinding::FocusFromKeyboard(QWidget* control) {
+void TForm::FocusFromKeyboard(QWidget* control) {
     control->setFocus(Qt::TabFocusReason);
 }
 
 // Each control is the context of its own connections: Qt presents a control connected to another
 // object to screen readers as that object's controller, which the form is not.
-void FormBinding::OnClick(QWidget* control, std::function<void()> handler) {
+void TForm::OnClick(QWidget* control, std::function<void()> handler) {
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         QObject::connect(
             button, &QAbstractButton::clicked, button,
@@ -55,7 +61,7 @@ void FormBinding::OnClick(QWidget* control, std::function<void()> handler) {
     }
 }
 
-void FormBinding::OnChange(QWidget* control, std::function<void()> handler) {
+void TForm::OnChange(QWidget* control, std::function<void()> handler) {
     if (auto* field = qobject_cast<QLineEdit*>(control)) {
         QObject::connect(
             field, &QLineEdit::textChanged, field,
@@ -63,8 +69,7 @@ void FormBinding::OnChange(QWidget* control, std::function<void()> handler) {
     }
 }
 
-void FormBinding::OnButtonKey(QWidget* control,
-                              std::function<bool(ButtonKey, KeyModifiers)> handler) {
+void TForm::OnButtonKey(QWidget* control, std::function<bool(ButtonKey, KeyModifiers)> handler) {
     if (auto* button = qobject_cast<QPushButton*>(control))
         InstallButtonKeys(button, std::move(handler));
 }

@@ -1,5 +1,7 @@
 #include "unit17.h"
 
+#include <pendulix/rules/form_behaviour.h>
+
 namespace pendulix {
 
 TForm17* Form17 = nullptr;
@@ -7,8 +9,7 @@ TForm17* Form17 = nullptr;
 // The owner frees the form.
 TForm17::TForm17(TApplication* /*owner*/)
     : TForm(Form17Definition),
-      binding_(*this),
-      behaviour_(binding_),
+      behaviour_(*this),
       Label1(As<QLabel>(behaviour_.Label1)),
       Label2(As<QLabel>(behaviour_.Label2)),
       Label3(As<QLabel>(behaviour_.Label3)),
@@ -18,7 +19,7 @@ TForm17::TForm17(TApplication* /*owner*/)
       Edit3(As<QLineEdit>(behaviour_.Edit3)),
       Edit4(As<QLineEdit>(behaviour_.Edit4)),
       Button1(As<QPushButton>(behaviour_.Button1)) {
-    BindHandlers(binding_, Form17Definition, *this, Handlers);
+    BindHandlers(*this, Form17Definition, *this, Handlers);
 }
 
 void TForm17::Button1Click(QWidget* /*sender*/) {

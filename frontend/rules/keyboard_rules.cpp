@@ -2,6 +2,12 @@
 
 namespace pendulix {
 
+TabKeyAction ActionOfTabKey(KeyModifiers modifiers) {
+    if (modifiers.Ctrl || modifiers.Alt)
+        return TabKeyAction::Nothing;
+    return modifiers.Shift ? TabKeyAction::FocusPrevious : TabKeyAction::FocusNext;
+}
+
 ButtonKeyAction ActionOfKeyOnButton(ButtonKey key, KeyModifiers modifiers) {
     switch (key) {
         case ButtonKey::Enter:

@@ -1,3 +1,4 @@
+#include <pendulix/error_message.h>
 #include <pendulix/rules/message_for_display.h>
 
 namespace pendulix {
@@ -23,6 +24,10 @@ std::u16string MessageForDisplay(std::u16string_view message) {
     shown += u'\x2026';
     shown += message.substr(tailStart);
     return shown;
+}
+
+std::u16string ErrorBoxText(std::u16string_view message) {
+    return MessageForDisplay(WithFullStop(std::u16string(message)));
 }
 
 }  // namespace pendulix

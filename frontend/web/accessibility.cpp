@@ -31,15 +31,24 @@ void TForm::Describe(const Control& control, std::u16string_view text) {
 }
 
 void TForm::Announce(const Control& /*control*/, std::u16string_view text) {
-    // The page's polite live region speaks for the focused button.
+    // The page's polite live region speaks for the focused button. A text announced a moment ago
+    // is still on its way there, and is read all the same, as a window speaks it at once.
+    if (text.empty()) {
+        if (PendingAnnouncement().empty())
+            ElementById(AnnouncementElementId).set("textContent", std::string());
+        return;
+    }
     ElementById(AnnouncementElementId).set("textContent", std::string());
     PendingAnnouncement() = text;
-    if (!text.empty())
-        val::global("setTimeout")(val::module_property("_WriteAnnouncement"), 50);
+    val::global("setTimeout")(val::module_property("_WriteAnnouncement"), 50);
 }
 
 void WriteAnnouncement() {
+    // Announced twice within the moment: the later text, written once.
+    if (PendingAnnouncement().empty())
+        return;
     ElementById(AnnouncementElementId).set("textContent", ToJsString(PendingAnnouncement()));
+    PendingAnnouncement().clear();
 }
 
 }  // namespace pendulix

@@ -12,6 +12,7 @@ void WriteAnnouncement();
 //   TForm::Describe gives a control the accessible description, or none for an empty one; a
 //   screen reader reads it when the focus comes to the control.
 //   TForm::Announce has screen readers speak a text now, once, however often the same text is
-//   announced, through the page's polite live region; an empty text empties the region.
+//   announced, through the page's polite live region; an empty text empties the region, but
+//   for a text announced a moment before and not yet written there, which is read all the same.
 
 }  // namespace pendulix

@@ -96,10 +96,8 @@ void DispatchEvent(val event) {
         if (type == "languagechange") {
             Application->SettingsChanged();
         } else if (sender == BoxElementId && type == "close") {
+            // By its OK button, by Enter on it, or by Escape, as a box with one button closes.
             Application->BoxClosed();
-        } else if (sender == BoxElementId && type == "cancel") {
-            // Escape closes nothing: the box goes with its OK button.
-            event.call<void>("preventDefault");
         } else if (Application != nullptr && Application->MainForm() != nullptr) {
             Application->MainForm()->HandleMessage(event);
         }

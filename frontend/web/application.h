@@ -43,6 +43,8 @@ class TApplication : public TApplicationFrame<TApplication, std::string, TForm> 
     void BoxClosed();
 };
 
+static_assert(ApplicationPlatform<TApplication>);
+
 // The application, from its construction to its destruction.
 extern TApplication* Application;
 

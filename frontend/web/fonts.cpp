@@ -14,9 +14,16 @@ namespace pendulix {
 
 using emscripten::val;
 
+std::string CssFontFamilies(std::u16string_view family) {
+    std::string families = "\"" + Utf16ToUtf8(family) + "\", ";
+    if (family == u"Arial")
+        families += "\"Liberation Sans\", Arimo, ";
+    return families + "sans-serif";
+}
+
 std::string CssFont(const FontDefinition& font, int pixels, double ratio) {
-    return std::string(font.Bold ? "bold " : "") + CssPixels(pixels, ratio) + " \"" +
-           Utf16ToUtf8(font.Family) + "\", \"Liberation Sans\", Arimo, sans-serif";
+    return std::string(font.Bold ? "bold " : "") + CssPixels(pixels, ratio) + " " +
+           CssFontFamilies(font.Family);
 }
 
 Size ScreenTextMeasures::TextExtent(const FontDefinition& font, std::u16string_view text) const {

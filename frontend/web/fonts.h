@@ -3,14 +3,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <pendulix/rules/form_definition.h>
 #include <pendulix/rules/window_layout.h>
 
 namespace pendulix {
 
+// The families a page asks for `family`, as CSS lists them: the family, then those of its
+// metrics for a system without it (Arial's are Liberation Sans and Arimo), then the generic one.
+//   CssFontFamilies(u"Arial") -> "Arial", "Liberation Sans", Arimo, sans-serif
+//   CssFontFamilies(u"Tahoma") -> "Tahoma", sans-serif
+std::string CssFontFamilies(std::u16string_view family);
+
 // The CSS font of `font` at `pixels` screen pixels high on a page of `ratio` screen pixels to a
-// CSS pixel (CssPixels), with the families of Arial's metrics after it for a system without Arial.
+// CSS pixel (CssPixels), in CssFontFamilies.
 //   CssFont({u"Arial", 16, true}, 16) -> bold 16px "Arial", "Liberation Sans", Arimo, sans-serif
 //   CssFont({u"Arial", 16, false}, 16, 2) -> 8px "Arial", "Liberation Sans", Arimo, sans-serif
 std::string CssFont(const FontDefinition& font, int pixels, double ratio = 1.0);

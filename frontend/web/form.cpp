@@ -6,12 +6,13 @@
 #include <vector>
 
 #include <pendulix/exceptions.h>
-#include <pendulix/rules/density_scaling.h>
+#include <pendulix/rules/form_behaviour.h>
+#include <pendulix/rules/form_window.h>
 #include <pendulix/utf8.h>
 
 #include "button_keys.h"
+#include "colours.h"
 #include "fonts.h"
-#include "form_binding.h"
 #include "geometry_conversion.h"
 #include "text_conversion.h"
 
@@ -83,13 +84,15 @@ TForm::TForm(TApplication* /*owner*/, const FormDefinition& definition)
       frame_(ElementById(definition.Name)),
       client_(frame_.isNull() ? val::null()
                               : frame_.call<val>("querySelector", std::string(".client"))),
-      dpi_(DesignDpi) {
+      dpi_(ScreenDpi()) {
     if (client_.isNull())
         throw Differs(definition.Name, "it has no such form with a client area");
     if (FromJsString(frame_.call<val>("getAttribute", std::string("aria-label"))) !=
         definition.Caption)
         throw Differs(definition.Name, "its caption differs");
-    CreateFormControls(*this, definition);
+    const ContrastRequest request = RequestedContrast();
+    BuildFormWindow(*this, definition, dpi_, ScreenTextMeasures(), {}, request,
+                    SystemColoursFor(request));
 }
 
 TForm::Control TForm::ControlNamed(std::string_view name) const {
@@ -149,14 +152,6 @@ void TForm::SetClientSize(Size size) {
     style.set("height", CssPixels(size.Height, ratio));
 }
 
-void TForm::SetOnClick(const Control& button, std::function<void(const Control&)> handler) {
-    clickHandlers_[button] = std::move(handler);
-}
-
-void TForm::SetOnChange(const Control& field, std::function<void(const Control&)> handler) {
-    changeHandlers_[field] = std::move(handler);
-}
-
 void TForm::HandleMessage(val event) {
     const std::string type = event["type"].as<std::string>();
     if (type == "resize") {
@@ -170,38 +165,27 @@ void TForm::HandleMessage(val event) {
     const std::string target = event["target"]["id"].as<std::string>();
     if (type == "click") {
         if (const auto handler = clickHandlers_.find(target); handler != clickHandlers_.end())
-            handler->second(target);
+            handler->second();
     } else if (type == "input") {
         if (const auto handler = changeHandlers_.find(target); handler != changeHandlers_.end())
-            handler->second(target);
+            handler->second();
     } else if (type == "keydown") {
-        const KeyModifiers modifiers = ModifiersOf(event);
-        bool handled = false;
-        if (event["key"].as<std::string>() == "Tab" && !modifiers.Ctrl && !modifiers.Alt) {
-            FormBinding binding(*this);
-            MoveFocusAlongTabOrder(binding, definition_, target, !modifiers.Shift);
-            handled = true;
-        } else {
-            handled = PressKeyOnButton(event);
-        }
+        // The browser's own Tab would go on to the page's other elements and its address bar.
+        const bool handled = event["key"].as<std::string>() == "Tab"
+                                 ? PerformTabKey(*this, definition_, target, ModifiersOf(event))
+                                 : PressKeyOnButton(event);
         if (handled)
             event.call<void>("preventDefault");
     }
 }
 
 void TForm::Show() {
-    if (const int dpi = ScreenDpi(); dpi != DesignDpi) {
-        dpi_ = dpi;
-        LayOutFormWindow(*this, definition_, dpi_, ScreenTextMeasures());
-    }
     // Where the user has put the focus before the program arrived, it stays.
     const val focused = val::global("document")["activeElement"];
     if (!focused.isNull() && client_.call<bool>("contains", focused))
         return;
-    if (const std::string_view first = FirstFocusedControl(definition_); !first.empty()) {
-        FormBinding binding(*this);
-        binding.FocusFromKeyboard(FindControl(*this, first));
-    }
+    if (!firstFocus_.empty())
+        FocusFromKeyboard(firstFocus_);
 }
 
 }  // namespace pendulix

@@ -1,8 +1,8 @@
 // A form on a page, which the page's markup draws before the program arrives: its controls
 // taken over from the document as the form's table asks (each checked against it), laid out as
-// the window is on a screen of the page's density where that is not the design's, and the events
-// the page's script hands on. A form class adds the fields that name its controls and its
-// handlers.
+// the window is on a screen of the page's density, the bindings of a form's behaviour to the
+// document's elements, and the events the page's script hands on. A form class adds the fields
+// that name its controls and its handlers.
 #pragma once
 
 #include <emscripten/val.h>
@@ -14,6 +14,7 @@
 
 #include <pendulix/rules/form_definition.h>
 #include <pendulix/rules/front_end.h>
+#include <pendulix/rules/icon_directory.h>
 #include <pendulix/rules/window_layout.h>
 
 namespace pendulix {
@@ -54,48 +55,76 @@ class TForm {
     // empty id when there is none, also where the page has an element of its own of that id.
     Control ControlNamed(std::string_view name) const;
 
-    // What taking the window over from the page asks of it. The page drew each control already:
-    // CreateControl takes it over as it is, with what the user typed into it, once it is found
-    // to be the control the form asks for; throws naming what differs.
+    // What building the window from its definition asks of it (FormWindowFrontEnd). The page drew
+    // the window already (page_markup.cpp, by the same walk): CreateControl takes each control
+    // over as it is, with what the user typed into it, once it is found to be the control the
+    // form asks for, and throws naming what differs; the layout is set anew for the page's
+    // density.
     Control CreateControl(const NewControl& control, const Control& label);
     void SetWindowFont(const FontDefinition& font);
     void PlaceControl(const Control& control, const ControlDefinition& definition,
                       const ControlLayout& placed);
     void SetClientSize(Size size);
+    // The page's style sheet colours the window for every request of contrast a browser makes, as
+    // the form's colours give them (page_markup.cpp), and the browser shows the one asked for,
+    // also when it changes: there is nothing left to set.
+    void SetWindowColour(Rgb /*colour*/) {}
+    void SetControlColours(const Control& /*control*/, ControlColours /*colours*/) {}
+    // The caption's icon is the page's markup's, chosen for this size; the program carries no
+    // icon file of its own.
+    int SmallIconSize() const { return DesignSmallIconSize; }
+    void SetWindowIcon(const SmallIconImage& /*image*/) {}
+    // The page's style sheet keeps the frame at the centre of the browser's window at every size.
+    void CentreOnFirstShow() {}
+    // Given as the program starts on the page (Show).
+    void FocusOnFirstShow(const Control& control) { firstFocus_ = control; }
 
+    // What the form's behaviour asks of a control (FormFrontEnd), answered by the element
+    // (form_binding.cpp): a field's value, or a label's or a button's caption.
+    std::u16string ControlText(const Control& control) const;
+    void SetControlText(const Control& control, std::u16string_view text);
     // What screen readers are told beyond what the elements tell them (accessibility.cpp): the
-    // description read when the focus comes to `control`, and a text spoken now.
+    // element's accessible description, set and taken back, and the page's polite live region.
     void Describe(const Control& control, std::u16string_view text);
     void Announce(const Control& control, std::u16string_view text);
-
-    // Makes `handler` what runs when `button` is clicked, or `field`'s text changes, in place of
-    // any before; it gets the control as its sender.
-    void SetOnClick(const Control& button, std::function<void(const Control& sender)> handler);
-    void SetOnChange(const Control& field, std::function<void(const Control& sender)> handler);
+    // The browser's answer comes later: a refusal then reaches the application's one handler.
+    void CopyToClipboard(std::u16string_view text);
+    // As the user's click: the element's click event.
+    void Click(const Control& control);
+    // Shown, enabled and in the browser's tab order.
+    bool TakesFocus(const Control& control) const;
+    // Focused, a field with its whole text selected.
+    void FocusFromKeyboard(const Control& control);
+    // The handlers of the elements' events, each in place of any before, and the button's key
+    // hook.
+    void OnClick(const Control& button, std::function<void()> handler);
+    void OnChange(const Control& field, std::function<void()> handler);
+    void OnButtonKey(const Control& button, std::function<bool(ButtonKey, KeyModifiers)> handler);
 
     // An event of the page for the form: a click, an input or a key on one of its controls, or the
     // page resized. Tab and Shift+Tab go round the form's controls, as in the window, rather than
     // on to the browser's own; a key that was the form's business goes no further.
     void HandleMessage(emscripten::val event);
 
-    // Shows the form as the program starts on it: laid out for the page's density where it is not
-    // the design's, the focus on the first control unless the user has put it in the form.
+    // Shows the form as the program starts on it: the focus on the first control unless the user
+    // has put it in the form.
     void Show();
 
     const FormDefinition& Definition() const { return definition_; }
 
   protected:
-    // Takes over the page's form of `definition` and its controls. Throws when the page's form
-    // differs from the definition.
+    // Takes over the page's form of `definition` and its controls, laid out for the page's
+    // density. Throws when the page's form differs from the definition.
     TForm(TApplication* owner, const FormDefinition& definition);
 
   private:
     const FormDefinition& definition_;
     emscripten::val frame_, client_;
     int dpi_;
-    std::map<Control, std::function<void(const Control&)>> clickHandlers_, changeHandlers_;
+    Control firstFocus_;
+    std::map<Control, std::function<void()>> clickHandlers_, changeHandlers_;
 };
 
-static_assert(ControlMakingFrontEnd<TForm> && LaidOutFrontEnd<TForm>);
+static_assert(FrontEndForm<TForm>);
 
 }  // namespace pendulix

@@ -32,7 +32,6 @@ function loadModule() {
     form.addEventListener(type, pass);
   const box = document.getElementById('ErrorBox');
   box.addEventListener('close', pass);
-  box.addEventListener('cancel', pass);
   // A zoom changes the density of the page; a new language changes the marks.
   window.addEventListener('resize', pass);
   window.addEventListener('languagechange', pass);
@@ -47,7 +46,8 @@ function loadModule() {
   watchDensity();
   document.documentElement.dataset.ready = 'true';
   performance.mark('pendulix-ready');
-  pressedEarly?.click();
+  if (pressedEarly)
+    answerEarlyPress();
   // Offline after the first visit: the service worker comes once the page is ready and the
   // browser idle, so that neither it nor what it keeps is on the way to the first result.
   if ('serviceWorker' in navigator) {
@@ -56,3 +56,19 @@ function loadModule() {
     });
   }
 })();
+
+// A press kept from before the program arrived is answered as the fields were at the press; what
+// the user typed after it comes after the answer, as it would have, with their selection in it.
+function answerEarlyPress() {
+  const typedSince = [...entriesAtPress].filter(([field, value]) => field.value !== value)
+                         .map(([field]) => [field, field.value, field.selectionStart,
+                                            field.selectionEnd, field.selectionDirection]);
+  for (const [field] of typedSince)
+    field.value = entriesAtPress.get(field);
+  pressedEarly.click();
+  for (const [field, value, start, end, direction] of typedSince) {
+    field.value = value;
+    field.setSelectionRange(start, end, direction);
+    field.dispatchEvent(new Event('input', {bubbles: true}));
+  }
+}

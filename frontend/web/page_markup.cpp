@@ -44,7 +44,8 @@ std::string Escaped(std::u16string_view text) {
 }
 
 const std::string_view FrameMark = "<!-- the form -->";
-const std::string_view StyleMark = "<!-- the form's colours -->";
+const std::string_view ViewportMark = "<!-- the viewport -->";
+const std::string_view StyleMark = "<!-- the form's style -->";
 
 }  // namespace
 
@@ -55,8 +56,7 @@ TPageMarkup::Control TPageMarkup::ControlNamed(std::string_view name) const {
 }
 
 // Each control an element of its kind, with the form's name as its id; the browser walks Tab in
-// the order the elements are written, and the control the window starts in has the focus as the
-// page appears.
+// the order the elements are written.
 TPageMarkup::Control TPageMarkup::CreateControl(const NewControl& made, const Control& label) {
     const std::string id(made.Name);
     Element element{ElementTagOf(made.Kind), {{"id", id}, {"class", "control"}}, {}, {}};
@@ -85,8 +85,6 @@ TPageMarkup::Control TPageMarkup::CreateControl(const NewControl& made, const Co
             element.Attributes["disabled"] = "";
         if (!made.TabStop)
             element.Attributes["tabindex"] = "-1";
-        if (made.Name == FirstFocusedControl(form_))
-            element.Attributes["autofocus"] = "";
     }
     if (!label.empty())
         elements_.at(label).Attributes["for"] = id;
@@ -97,6 +95,7 @@ TPageMarkup::Control TPageMarkup::CreateControl(const NewControl& made, const Co
 
 void TPageMarkup::SetWindowFont(const FontDefinition& font) {
     clientStyle_ += "font:" + CssFont(font, font.PixelHeight) + ";";
+    fontFamilies_ = CssFontFamilies(font.Family);
 }
 
 void TPageMarkup::PlaceControl(const Control& control, const ControlDefinition& /*definition*/,
@@ -109,6 +108,7 @@ void TPageMarkup::PlaceControl(const Control& control, const ControlDefinition& 
 
 void TPageMarkup::SetClientSize(Size size) {
     clientStyle_ += "width:" + CssPixels(size.Width) + ";height:" + CssPixels(size.Height) + ";";
+    clientWidth_ = size.Width;
 }
 
 void TPageMarkup::SetWindowColour(Rgb colour) {
@@ -118,9 +118,8 @@ void TPageMarkup::SetWindowColour(Rgb colour) {
 
 // A label draws no background of its own: the window's shows through.
 void TPageMarkup::SetControlColours(const Control& control, ControlColours colours) {
-    const std::string& tag = elements_.at(control).Tag;
     std::string rule = "#" + control + "{color:" + CssColour(colours.Text);
-    if (tag == "input")
+    if (elements_.at(control).Tag != ElementTagOf(ControlKind::Label))
         rule += ";background-color:" + CssColour(colours.Background);
     colourRules_[request_].push_back(rule + "}");
 }
@@ -129,12 +128,19 @@ void TPageMarkup::SetWindowIcon(const SmallIconImage& image) {
     icon_ = CreateWindowIcon(image);
 }
 
+void TPageMarkup::FocusOnFirstShow(const Control& control) {
+    elements_.at(control).Attributes["autofocus"] = "";
+}
+
 std::string TPageMarkup::FrameMarkup() const {
     const std::string caption = Escaped(form_.Caption);
     std::string markup = "<main id=\"" + form_.Name + "\" class=\"frame\" aria-label=\"" + caption +
                          "\">\n<h1 class=\"caption\">";
-    if (!icon_.empty())
-        markup += "<img src=\"" + icon_ + "\" alt=\"\" width=\"16\" height=\"16\">";
+    if (!icon_.empty()) {
+        const std::string side = std::to_string(SmallIconSize());
+        markup +=
+            "<img src=\"" + icon_ + "\" alt=\"\" width=\"" + side + "\" height=\"" + side + "\">";
+    }
     markup += "<span>" + caption + "</span></h1>\n<div class=\"client\" style=\"" +
               Escaped(clientStyle_) + "\">\n";
     for (const std::string& id : order_) {
@@ -150,12 +156,17 @@ std::string TPageMarkup::FrameMarkup() const {
     return markup + "</div>\n</main>";
 }
 
+std::string TPageMarkup::ViewportMarkup() const {
+    return "<meta name=\"viewport\" content=\"width=" +
+           std::to_string(clientWidth_ + 2 * ViewportMargin) + "\">";
+}
+
 // A request's rules that the page's look has already are not written again.
-std::string TPageMarkup::ColourStyle() const {
+std::string TPageMarkup::Style() const {
     const std::vector<std::string>& look = colourRules_.contains(ContrastRequest::None)
                                                ? colourRules_.at(ContrastRequest::None)
                                                : std::vector<std::string>();
-    std::string style = "<style>\n";
+    std::string style = "<style>\n:root{--window-font-families:" + fontFamilies_ + "}\n";
     for (const auto& [request, rules] : colourRules_) {
         const std::string query = ContrastMediaQuery(request);
         if (!query.empty())
@@ -173,7 +184,8 @@ std::string TPageMarkup::ColourStyle() const {
 std::string PageWithForm(std::string_view page, const TPageMarkup& markup) {
     std::string written(page);
     for (const auto& [mark, replacement] :
-         {std::pair{FrameMark, markup.FrameMarkup()}, std::pair{StyleMark, markup.ColourStyle()}}) {
+         {std::pair{FrameMark, markup.FrameMarkup()},
+          std::pair{ViewportMark, markup.ViewportMarkup()}, std::pair{StyleMark, markup.Style()}}) {
         const std::size_t at = written.find(mark);
         if (at == std::string::npos)
             throw Exception(u"The page has no mark " + Utf8ToUtf16(std::string(mark)) +

@@ -1,8 +1,8 @@
 // The form as the page's own markup, written when the page is built: the frame with its caption
-// and icon, each control placed at the design density, and the style sheet of their colours for
-// each request of contrast a browser can make. It is built by the same walks that build a
-// window, so the page is drawn, and takes typing, before the program has arrived; the program
-// then takes over what is there.
+// and icon, each control placed at the design density, the page's width for a phone, and the
+// style sheet of the window's fonts and of the colours for each request of contrast a browser can
+// make. It is built by the same walks that build a window, so the page is drawn, and takes typing,
+// before the program has arrived; the program's TForm then takes over what is there.
 #pragma once
 
 #include <map>
@@ -13,6 +13,7 @@
 #include <pendulix/rules/form_colours.h>
 #include <pendulix/rules/form_definition.h>
 #include <pendulix/rules/front_end.h>
+#include <pendulix/rules/icon_directory.h>
 
 namespace pendulix {
 
@@ -31,21 +32,27 @@ class TPageMarkup {
                       const ControlLayout& placed);
     void SetClientSize(Size size);
     void SetWindowColour(Rgb colour);
-    // A button keeps the page's own face, as a window's keeps the platform's.
     void SetControlColours(const Control& control, ControlColours colours);
     // The caption's icon is chosen for the design density; a denser screen scales it.
-    int SmallIconSize() const { return 16; }
+    int SmallIconSize() const { return DesignSmallIconSize; }
     void SetWindowIcon(const SmallIconImage& image);
     // The page's style sheet keeps the frame at the centre of the browser's window at every size.
     void CentreOnFirstShow() {}
+    // The control has the focus as the page appears.
+    void FocusOnFirstShow(const Control& control);
 
     // The colours set from now on are those a browser that asks the page for `request` shows.
     void ColourFor(ContrastRequest request) { request_ = request; }
 
     // The frame with its controls, in the order they were made.
     std::string FrameMarkup() const;
-    // The colours, the page's look first, then each request's under its media query.
-    std::string ColourStyle() const;
+    // The viewport, as wide as the window with a margin of ViewportMargin on each side: a phone
+    // shows the page that wide, scaled to its screen.
+    std::string ViewportMarkup() const;
+    // The window font's families for the page's own texts, as the custom property
+    // --window-font-families (the caption, the box), and the colours, the page's look first, then
+    // each request's under its media query.
+    std::string Style() const;
 
   private:
     struct Element {
@@ -58,16 +65,21 @@ class TPageMarkup {
     const FormDefinition& form_;
     std::vector<std::string> order_;  // the controls in the order they were made
     std::map<std::string, Element> elements_;
-    std::string clientStyle_, icon_;
+    std::string clientStyle_, fontFamilies_, icon_;
+    int clientWidth_ = 0;
     ContrastRequest request_ = ContrastRequest::None;
     std::map<ContrastRequest, std::vector<std::string>> colourRules_;
 };
 
 static_assert(FormWindowFrontEnd<TPageMarkup>);
 
+// CSS pixels on each side of the window, for its frame and its shadow: a page 640 wide for the
+// form's 584.
+inline constexpr int ViewportMargin = 28;
+
 // The page `page` with the form in it: the frame's markup in place of the mark
-// "<!-- the form -->", the style of its colours in place of "<!-- the form's colours -->".
-// Throws when the page lacks either mark.
+// "<!-- the form -->", the viewport in place of "<!-- the viewport -->" and the style in place of
+// "<!-- the form's style -->". Throws when the page lacks a mark.
 std::string PageWithForm(std::string_view page, const TPageMarkup& markup);
 
 }  // namespace pendulix

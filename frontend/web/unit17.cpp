@@ -1,13 +1,14 @@
 #include "unit17.h"
 
+#include <pendulix/rules/form_behaviour.h>
+
 namespace pendulix {
 
 TForm17* Form17 = nullptr;
 
 TForm17::TForm17(TApplication* owner)
     : TForm(owner, Form17Definition),
-      binding_(*this),
-      behaviour_(binding_),
+      behaviour_(*this),
       Label1(behaviour_.Label1),
       Label2(behaviour_.Label2),
       Label3(behaviour_.Label3),
@@ -17,7 +18,7 @@ TForm17::TForm17(TApplication* owner)
       Edit3(behaviour_.Edit3),
       Edit4(behaviour_.Edit4),
       Button1(behaviour_.Button1) {
-    BindHandlers(binding_, Form17Definition, *this, Handlers);
+    BindHandlers(*this, Form17Definition, *this, Handlers);
 }
 
 void TForm17::Button1Click(std::string /*sender*/) {

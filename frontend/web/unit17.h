@@ -1,6 +1,6 @@
 // The main window on a page: three entry fields for A, B and C, the result field X and the
-// button; what it does is the form's behaviour of the window rules, bound here to the document's
-// elements.
+// button; what it does is the form's behaviour of the window rules, over the form's bindings to the
+// document's elements.
 #pragma once
 
 #include <string>
@@ -8,16 +8,14 @@
 #include <pendulix/rules/form17.h>
 
 #include "form.h"
-#include "form_binding.h"
 
 namespace pendulix {
 
 class TApplication;
 
 class TForm17 : public TForm {
-    // First, so that they exist when the controls' fields are bound from them.
-    FormBinding binding_;
-    TForm17Behaviour<FormBinding> behaviour_;
+    // First, so that it exists when the controls' fields are bound from it.
+    TForm17Behaviour<TForm> behaviour_;
 
   public:
     // Takes over the page's form, binds the controls and the button's click handler by the names

@@ -12,9 +12,10 @@
 
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/density_scaling.h>
-#include <pendulix/rules/front_end.h>
+#include <pendulix/rules/form_window.h>
 #include <pendulix/utf8.h>
 
+#include "colours.h"
 #include "page_markup.h"
 #include "window_icon.h"
 
@@ -60,10 +61,10 @@ int main(int argc, char** argv) {
         TPageMarkup markup(Form17Definition);
         BuildFormWindow(markup, Form17Definition, DesignDpi, NothingMeasured(),
                         IconFileResource(argv[2], Form17Definition.IconFile), ContrastRequest::None,
-                        DesignSystemColours);
+                        SystemColoursFor(ContrastRequest::None));
         markup.ColourFor(ContrastRequest::DarkerText);
         ColourFormWindow(markup, Form17Definition, ContrastRequest::DarkerText,
-                         DesignSystemColours);
+                         SystemColoursFor(ContrastRequest::DarkerText));
         WriteWhole(argv[3], PageWithForm(ReadWhole(argv[1]), markup));
         return 0;
     } catch (const std::exception& e) {

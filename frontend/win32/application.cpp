@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <pendulix/rules/keyboard_rules.h>
+
+#include "button_keys.h"
 #include "text_conversion.h"
 
 namespace pendulix {
@@ -135,8 +138,10 @@ bool TApplication::ProcessMessage() {
     const BOOL got = GetMessageW(&message, nullptr, 0, 0);
     if (got == 0 || got == -1)
         return false;
-    // Tab moves the focus only without Ctrl; the dialog manager would move it with Ctrl too.
-    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0)
+    // The key rules decide which Tab moves the focus; the dialog manager, which walks the child
+    // windows in the tab order they were made in, would move it with Ctrl too.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
+        ActionOfTabKey(HeldModifiers()) == TabKeyAction::Nothing)
         return true;
     const HWND form = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
     if (form != nullptr && IsOwnForm(form) && IsDialogMessageW(form, &message))

@@ -62,6 +62,8 @@ class TApplication : public TApplicationFrame<TApplication, HWND, TForm> {
     int showRequest_ = SW_SHOWNORMAL;
 };
 
+static_assert(ApplicationPlatform<TApplication>);
+
 // The one application object, from its construction to its destruction.
 inline TApplication::TApplicationFrame*& Application = TApplication::Current;
 

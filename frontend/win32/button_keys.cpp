@@ -50,12 +50,6 @@ ButtonKey KeyOf(WPARAM virtualKey) {
     }
 }
 
-KeyModifiers HeldModifiers() {
-    return {.Shift = GetKeyState(VK_SHIFT) < 0,
-            .Ctrl = GetKeyState(VK_CONTROL) < 0,
-            .Alt = GetKeyState(VK_MENU) < 0};
-}
-
 // What the button claims from the dialog manager: the keys the window rules give it, and the
 // character such a key typed. The dialog manager asks of a key down before it is dispatched, and
 // of its character after: by then the key down has been here.
@@ -116,6 +110,12 @@ LRESULT CALLBACK ButtonKeysProc(HWND button, UINT message, WPARAM wParam, LPARAM
 }
 
 }  // namespace
+
+KeyModifiers HeldModifiers() {
+    return {.Shift = GetKeyState(VK_SHIFT) < 0,
+            .Ctrl = GetKeyState(VK_CONTROL) < 0,
+            .Alt = GetKeyState(VK_MENU) < 0};
+}
 
 void InstallButtonKeys(HWND button, std::function<bool(ButtonKey, KeyModifiers)> onKey) {
     auto data = std::make_unique<ButtonKeysData>(std::move(onKey));

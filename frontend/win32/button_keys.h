@@ -11,6 +11,9 @@
 
 namespace pendulix {
 
+// The modifiers held as the message being handled was taken from the queue.
+KeyModifiers HeldModifiers();
+
 // From now on every key pressed on `button` goes first to `onKey`, behind the one exception
 // guard; a key it returns false for goes on to the button (Space, its own click). The keys the
 // rules give the button (ButtonClaimsKey: Enter, the arrows, Ctrl+C, Ctrl+Insert) are claimed from

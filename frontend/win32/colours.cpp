@@ -21,11 +21,11 @@ bool SystemHighContrastOn() {
            (highContrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-ContrastRequest ContrastRequestOf(bool highContrastOn) {
+ContrastRequest RequestedContrast(bool highContrastOn) {
     return highContrastOn ? ContrastRequest::SystemColours : ContrastRequest::None;
 }
 
-SystemColours CurrentSystemColours() {
+SystemColours SystemColoursFor(ContrastRequest /*request*/) {
     return {.Face = SystemColour(COLOR_BTNFACE),
             .WindowText = SystemColour(COLOR_WINDOWTEXT),
             .Window = SystemColour(COLOR_WINDOW),

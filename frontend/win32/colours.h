@@ -1,4 +1,5 @@
-// What the user asks of Windows' colours: High Contrast, and the system's colours it gives.
+// What the user asks of Windows' colours (High Contrast), the system's colours for it, and the
+// brushes a window paints in them.
 #pragma once
 
 #include <windows.h>
@@ -12,12 +13,13 @@ namespace pendulix {
 // Whether the user has turned High Contrast on (SPI_GETHIGHCONTRAST).
 bool SystemHighContrastOn();
 
-// The request of a user whose High Contrast is on or off: the system's colours, or the form's.
-ContrastRequest ContrastRequestOf(bool highContrastOn);
+// What the user asks of the system's colours, whose High Contrast is on or off: the system's
+// colours, or the form's look.
+ContrastRequest RequestedContrast(bool highContrastOn = SystemHighContrastOn());
 
-// The system's colours as they are now (GetSysColor), in High Contrast or not: Windows draws the
-// form's look in the user's colours too.
-SystemColours CurrentSystemColours();
+// The system's colours as they are now (GetSysColor), for either request: Windows draws the
+// form's own look in the user's colours too.
+SystemColours SystemColoursFor(ContrastRequest request);
 
 inline COLORREF ToCOLORREF(Rgb colour) {
     return RGB(colour.Red, colour.Green, colour.Blue);

@@ -7,14 +7,13 @@
 #include <utility>
 
 #include <pendulix/exceptions.h>
-#include <pendulix/rules/desktop_placement.h>
+#include <pendulix/rules/form_window.h>
 
 #include "application.h"
 #include "control_ids.h"
-#include "control_text.h"
+#include "first_show_placement.h"
 #include "geometry_conversion.h"
 #include "system_error.h"
-#include "tab_order.h"
 #include "text_conversion.h"
 #include "window_icon.h"
 
@@ -112,9 +111,10 @@ TForm::TForm(TApplication* owner, const FormDefinition& definition)
                   {0, 0, outer.right - outer.left, outer.bottom - outer.top}, ownerWindow, nullptr,
                   this);
     try {
+        const ContrastRequest request = RequestedContrast();
         BuildFormWindow(*this, definition, ScreenDpi(), ScreenTextMeasures(),
-                        IconFileResource(instance, definition.IconFile), RequestedContrast(),
-                        CurrentSystemColours());
+                        IconFileResource(instance, definition.IconFile), request,
+                        SystemColoursFor(request));
     } catch (...) {
         // No destructor runs for a form that was never built: its window must not outlive it.
         DestroyWindow(handle_);
@@ -224,35 +224,21 @@ HWND TForm::ControlNamed(std::string_view name) const {
     return nullptr;
 }
 
-void TForm::SetOnClick(HWND button, std::function<void(HWND sender)> handler) {
-    clickHandlers_[button] = std::move(handler);
-}
-
-void TForm::SetOnChange(HWND field, std::function<void(HWND sender)> handler) {
-    changeHandlers_[field] = std::move(handler);
-}
-
 void TForm::Show(int showCommand) {
-    if (std::exchange(centreOnFirstShow_, false)) {
-        RECT outer;
-        GetWindowRect(handle_, &outer);
-        const Rect desktop{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                           GetSystemMetrics(SM_CXVIRTUALSCREEN),
-                           GetSystemMetrics(SM_CYVIRTUALSCREEN)};
-        const POINT corner = ToPOINT(DesktopCentre(desktop, SizeOfRECT(outer)));
-        SetWindowPos(handle_, nullptr, corner.x, corner.y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (std::exchange(centreOnFirstShow_, false))
+        PlaceAtDesktopCentre(handle_);
     ShowWindow(handle_, showCommand);
 }
 
 ContrastRequest TForm::RequestedContrast() const {
-    return ContrastRequestOf(owner_ != nullptr && owner_->HighContrastOn ? owner_->HighContrastOn()
-                                                                         : SystemHighContrastOn());
+    return pendulix::RequestedContrast(owner_ != nullptr && owner_->HighContrastOn
+                                           ? owner_->HighContrastOn()
+                                           : SystemHighContrastOn());
 }
 
 void TForm::Recolour() {
-    ColourFormWindow(*this, definition_, RequestedContrast(), CurrentSystemColours());
+    const ContrastRequest request = RequestedContrast();
+    ColourFormWindow(*this, definition_, request, SystemColoursFor(request));
     RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
@@ -299,11 +285,10 @@ bool TForm::PaintDisabledField(HWND control) {
 }
 
 // The control that had the focus when the window was last active gets it back; at the first
-// activation, the first control in tab order.
+// activation, and whenever that control can no longer take it, the control the form starts in.
 void TForm::RestoreFocus() {
-    if (lastFocus_ == nullptr || !IsWindow(lastFocus_) || !IsWindowEnabled(lastFocus_) ||
-        !IsWindowVisible(lastFocus_))
-        lastFocus_ = FirstInTabOrder(handle_);
+    if (lastFocus_ == nullptr || !IsWindow(lastFocus_) || !TakesFocus(lastFocus_))
+        lastFocus_ = firstFocus_ != nullptr && TakesFocus(firstFocus_) ? firstFocus_ : nullptr;
     if (lastFocus_ != nullptr)
         SetFocus(lastFocus_);
 }
@@ -316,11 +301,11 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
                 const auto handler = clickHandlers_.find(reinterpret_cast<HWND>(lParam));
                 if (handler != clickHandlers_.end())
-                    handler->second(reinterpret_cast<HWND>(lParam));
+                    handler->second();
             } else if (HIWORD(wParam) == EN_CHANGE) {
                 const auto handler = changeHandlers_.find(reinterpret_cast<HWND>(lParam));
                 if (handler != changeHandlers_.end())
-                    handler->second(reinterpret_cast<HWND>(lParam));
+                    handler->second();
             }
             return 0;
 

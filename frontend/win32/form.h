@@ -1,8 +1,8 @@
 // A top-level window built from its form definition: the frame and title-bar buttons, the
 // controls made as the form asks, with their fonts and layout for the screen's density and their
 // names for screen readers, their colours for what the user asks of contrast, the window icon, the
-// focus it remembers, and its placement at the first show. A form class adds the fields that name
-// its controls and its handlers.
+// focus it remembers, and its placement at the first show; and the bindings of a form's behaviour
+// to its controls. A form class adds the fields that name its controls and its handlers.
 #pragma once
 
 #include <windows.h>
@@ -55,7 +55,16 @@ class TForm {
     int SmallIconSize() const;
     void SetWindowIcon(const SmallIconImage& image);
     void CentreOnFirstShow() { centreOnFirstShow_ = true; }
+    // The control the focus goes to at the first activation (RestoreFocus).
+    void FocusOnFirstShow(HWND control) { firstFocus_ = control; }
 
+    // What the form's behaviour asks of a control (FormFrontEnd), answered by the child window
+    // (form_binding.cpp). The whole window text, of any length: an edit control's, a static's or
+    // a button's caption.
+    std::u16string ControlText(HWND control) const;
+    // Replaces it, also while the control is disabled; an entry field shows its new text from the
+    // first character, however wide it is.
+    void SetControlText(HWND control, std::u16string_view text);
     // What screen readers are told beyond what the controls tell them (accessibility.cpp). Gives
     // `control` the description `description`, or none for an empty one, and tells them that it
     // changed, even when the text is the one it had.
@@ -63,15 +72,22 @@ class TForm {
     // Raises `text` for screen readers to speak now, as a UI Automation notification where the
     // system has one; an empty text raises nothing.
     void Announce(HWND control, std::u16string_view text);
+    // On behalf of the form's window; throws with the system's words when the clipboard cannot be
+    // had.
+    void CopyToClipboard(std::u16string_view text);
+    // As the button itself tells its parent of a click.
+    void Click(HWND control);
+    // Shown, enabled and a tab stop.
+    bool TakesFocus(HWND control) const;
+    // As the dialog manager gives it for Tab: an entry field selects its whole text.
+    void FocusFromKeyboard(HWND control);
+    // The handlers of the controls' notifications, each in place of any before, and the button's
+    // key hook; the window procedures guard them.
+    void OnClick(HWND button, std::function<void()> handler);
+    void OnChange(HWND field, std::function<void()> handler);
+    void OnButtonKey(HWND button, std::function<bool(ButtonKey, KeyModifiers)> handler);
 
     const FormDefinition& Definition() const { return definition_; }
-
-    // Makes `handler` the click handler of `button`, in place of any before; it gets the button as
-    // its sender.
-    void SetOnClick(HWND button, std::function<void(HWND sender)> handler);
-
-    // Makes `handler` what runs whenever the text of the entry field `field` changes.
-    void SetOnChange(HWND field, std::function<void(HWND sender)> handler);
 
   protected:
     // Builds the window, still hidden, with its controls, coloured as the user asks of contrast
@@ -113,15 +129,16 @@ class TForm {
     std::map<HWND, ControlColours> colours_;
     std::set<HWND> labels_;
     SolidBrushes brushes_;
-    std::map<HWND, std::function<void(HWND)>> clickHandlers_;
-    std::map<HWND, std::function<void(HWND)>> changeHandlers_;
+    std::map<HWND, std::function<void()>> clickHandlers_;
+    std::map<HWND, std::function<void()>> changeHandlers_;
     std::map<HWND, std::u16string> descriptions_;  // the controls that have one
     bool annotated_ = false;
     HICON icon_ = nullptr;
+    HWND firstFocus_ = nullptr;
     HWND lastFocus_ = nullptr;
     bool centreOnFirstShow_ = false;
 };
 
-static_assert(FormWindowFrontEnd<TForm>);
+static_assert(FrontEndForm<TForm>);
 
 }  // namespace pendulix

@@ -1,41 +1,63 @@
-#include "form_binding.h"
-
+// The bindings of a form's behaviour to Win32 windows: what the behaviour asks of a control,
+// answered by the child window of that name.
 #include <utility>
 
+#include <pendulix/exceptions.h>
+
 #include "button_keys.h"
-#include "control_text.h"
-#include "tab_order.h"
+#include "clipboard.h"
+#include "form.h"
+#include "system_error.h"
+#include "text_conversion.h"
 
 namespace pendulix {
 
-HWND FormBinding::ControlNamed(std::string_view name) const {
-    return form_.ControlNamed(name);
+std::u16string TForm::ControlText(HWND control) const {
+    const int length = GetWindowTextLengthW(control);
+    if (length <= 0)
+        return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int copied = GetWindowTextW(control, text.data(), length + 1);
+    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+    return FromWide(text);
 }
 
-std::u16string FormBinding::ControlText(HWND control) const {
-    return pendulix::ControlText(control);
+void TForm::SetControlText(HWND control, std::u16string_view text) {
+    const std::wstring wide = ToWide(text);
+    if (!SetWindowTextW(control, wide.c_str()))
+        throw Exception(LastSystemErrorMessage());
 }
 
-void FormBinding::SetControlText(HWND control, std::u16string_view text) {
-    pendulix::SetControlText(control, text);
+void TForm::CopyToClipboard(std::u16string_view text) {
+    pendulix::CopyToClipboard(handle_, text);
 }
 
-// As the button itself tells its parent of a click.
-void FormBinding::Click(HWND control) {
+void TForm::Click(HWND control) {
     SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), BN_CLICKED),
                  reinterpret_cast<LPARAM>(control));
 }
 
-bool FormBinding::TakesFocus(HWND control) const {
-    return pendulix::TakesFocus(control);
+bool TForm::TakesFocus(HWND control) const {
+    return IsWindowVisible(control) && IsWindowEnabled(control) &&
+           (GetWindowLongW(control, GWL_STYLE) & WS_TABSTOP);
 }
 
-void FormBinding::FocusFromKeyboard(HWND control) {
-    pendulix::FocusFromKeyboard(control);
+void TForm::FocusFromKeyboard(HWND control) {
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(control, EM_SETSEL, 0, -1);
+    SetFocus(control);
 }
 
-void FormBinding::OnButtonKey(HWND control, std::function<bool(ButtonKey, KeyModifiers)> handler) {
-    InstallButtonKeys(control, std::move(handler));
+void TForm::OnClick(HWND button, std::function<void()> handler) {
+    clickHandlers_[button] = std::move(handler);
+}
+
+void TForm::OnChange(HWND field, std::function<void()> handler) {
+    changeHandlers_[field] = std::move(handler);
+}
+
+void TForm::OnButtonKey(HWND button, std::function<bool(ButtonKey, KeyModifiers)> handler) {
+    InstallButtonKeys(button, std::move(handler));
 }
 
 }  // namespace pendulix

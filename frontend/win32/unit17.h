@@ -1,5 +1,5 @@
 // The main window: three entry fields for A, B and C, the result field X and the button; what it
-// does is the form's behaviour of the window rules, bound here to Win32 windows.
+// does is the form's behaviour of the window rules, over the form's bindings to Win32 windows.
 #pragma once
 
 #include <windows.h>
@@ -7,16 +7,14 @@
 #include <pendulix/rules/form17.h>
 
 #include "form.h"
-#include "form_binding.h"
 
 namespace pendulix {
 
 class TApplication;
 
 class TForm17 : public TForm {
-    // First, so that they exist when the controls' fields are bound from them.
-    FormBinding binding_;
-    TForm17Behaviour<FormBinding> behaviour_;
+    // First, so that it exists when the controls' fields are bound from it.
+    TForm17Behaviour<TForm> behaviour_;
 
   public:
     // Builds the window from its form definition, binds the controls and the button's click

@@ -95,6 +95,15 @@ REFUSED = [
      lambda ui: add_xml(ui, "widget/widget[@name='Label1']/property[@name='font']/font",
                         "<underline>true</underline>"),
      "Label1: the font's underline (true) has no place in the form's table"),
+    *((f"a font's {part}, which the table's font cannot carry",
+       lambda ui, part=part, value=value: add_xml(ui, BUTTON1_FONT, f"<{part}>{value}</{part}>"),
+       f"Button1: the font's {part} ({value}) has no place in the form's table, which takes only "
+       "bold, family")
+      # Every other part a form file's font can be written with, as Qt's form editor writes it.
+      for part, value in (("pointsize", "12"), ("weight", "63"), ("fontweight", "DemiBold"),
+                          ("italic", "true"), ("strikeout", "true"), ("kerning", "false"),
+                          ("antialiasing", "false"), ("stylestrategy", "NoAntialias"),
+                          ("hintingpreference", "PreferNoHinting"))),
     ("a font without its height in pixels",
      lambda ui: remove_property(ui, "Button1", "fontPixelHeight"),
      "Button1: font without fontPixelHeight"),

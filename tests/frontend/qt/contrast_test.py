@@ -2,7 +2,8 @@
 """Starts the real program on a session bus of its own where a stand-in for the desktop's settings
 portal answers the contrast setting, as GNOME's "High Contrast" switch sets it, and reads the
 labels' colours back from screenshots: the form's red where no portal answers or it asks for
-nothing, the system's text colour while it asks for more contrast, following each change at once.
+nothing, the system's text colour while it asks for more contrast, following each change at once,
+and neither changed by the other appearance settings the portal tells of on the same signal.
 
     xvfb-run -a dbus-run-session -- python3 contrast_test.py PATH/TO/Pendulix OUTPUT_DIR
 
@@ -79,10 +80,19 @@ class StandInPortal:
 
     def change(self, contrast: int) -> None:
         self.contrast = contrast
+        self.signal("contrast", GLib.Variant("u", contrast))
+
+    def signal(self, key: str, value: GLib.Variant) -> None:
+        """Tells the bus that an appearance setting changed, as the portal does."""
         self.bus.emit_signal(None, PORTAL_PATH, SETTINGS, "SettingChanged",
-                             GLib.Variant("(ssv)", (APPEARANCE, "contrast",
-                                                    GLib.Variant("u", contrast))))
+                             GLib.Variant("(ssv)", (APPEARANCE, key, value)))
         self.bus.flush_sync(None)
+
+    def other_settings(self, dark: bool) -> None:
+        """The other appearance settings a desktop sends on the same signal: the accent colour
+        and the colour scheme (1 prefers dark, 2 light), which ask nothing of the contrast."""
+        self.signal("accent-color", GLib.Variant("(ddd)", (0.21, 0.52, 0.89)))
+        self.signal("color-scheme", GLib.Variant("u", 1 if dark else 2))
 
     def close(self) -> None:
         self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
@@ -173,9 +183,17 @@ def main() -> int:
             check(wait_for_red(window, present=True) > 100,
                   "the setting turned off while the window is open: the form's red at once")
             screenshot(window, output / "contrast-off.png")
+            portal.other_settings(dark=True)
+            serve_for(1)
+            check(red_pixels(window) > 100,
+                  "a dark colour scheme and an accent colour are no request for contrast")
             portal.change(1)
             check(wait_for_red(window, present=False) == 0,
                   "and on again: the system's colours at once")
+            portal.other_settings(dark=False)
+            serve_for(1)
+            check(red_pixels(window) == 0,
+                  "a light colour scheme and an accent colour leave more contrast asked for")
         closed(process, window)
         portal.close()
     return check.summary()

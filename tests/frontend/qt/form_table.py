@@ -1,6 +1,6 @@
 """The main window's form table as the build wrote it for these tests (form_table_json.cpp), from
 the file PENDULIX_FORM_TABLE names: what the tests of the real program expect of its window is
-read from here, the one definition the window is built from."""
+read from here, the one definition the window is built from and what the rules make of it."""
 import json
 import os
 import pathlib
@@ -25,9 +25,13 @@ def labels_for(name: str) -> list[dict]:
     return [label for label in of_kind("label") if label["labelFor"] == name]
 
 
+# The control the focus starts in.
+FIRST_FOCUS: str = TABLE["firstFocus"]
+
+
 def tab_cycle() -> list[str]:
-    """The controls Tab goes round, in tab order: the tab stops but for the disabled ones."""
-    return [name for name in TABLE["tabOrder"] if CONTROLS[name]["enabled"]]
+    """The controls Tab goes round from the first focus, as the key rules walk the tab stops."""
+    return TABLE["tabCycle"]
 
 
 def tab_stop_after(start: str, steps: int = 1) -> str:

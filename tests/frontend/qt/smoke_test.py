@@ -13,7 +13,7 @@ import subprocess
 import sys
 import time
 
-from form_table import CAPTION, CLIENT_SIZE, CONTROLS
+from form_table import CAPTION, CLIENT_SIZE, CONTROLS, FIRST_FOCUS, tabs_from
 from x_display import (Checks, client_geometry, close_and_wait_for_exit, find_window, keys,
                        run, screenshot, type_text, whole_name)
 
@@ -39,6 +39,11 @@ def changed_pixels(before: bytes, after: bytes) -> int:
     return sum(1 for a, b in zip(before, after) if abs(a - b) > 40)
 
 
+def press_tab(times: int, key: str = "Tab") -> None:
+    if times:
+        keys(*[key] * times)
+
+
 def main() -> int:
     program, out_dir = sys.argv[1], pathlib.Path(sys.argv[2])
     out_dir.mkdir(parents=True, exist_ok=True)
@@ -62,20 +67,24 @@ def main() -> int:
         empty = edit4_pixels(window, out_dir / "pendulix-start.png")
         run("xdotool", "windowfocus", "--sync", str(window))
         time.sleep(0.3)
-        type_text("4")
-        keys("Tab")
-        type_text("1500")
-        keys("Tab")
-        type_text("3000")
-        keys("Tab", "Return")
+        # A, B and C typed where Tab takes the focus from where the window starts, then Enter on
+        # the button.
+        at = FIRST_FOCUS
+        for field, text in (("Edit1", "4"), ("Edit2", "1500"), ("Edit3", "3000"), ("Button1", "")):
+            press_tab(tabs_from(at, field))
+            at = field
+            if text:
+                type_text(text)
+        keys("Return")
         time.sleep(0.5)
         result = edit4_pixels(window, out_dir / "pendulix.png")
         check(changed_pixels(empty, result) > 50, "Enter on Button1 writes a result")
         check(find_window("^Pendulix$", time.monotonic() + 0.5) is None, "no error box")
 
-        keys("shift+Tab", "shift+Tab", "shift+Tab")  # back to Edit1, its text selected
+        press_tab(tabs_from("Edit1", at), "shift+Tab")  # back to Edit1, its text selected
         type_text("0")
-        keys("Tab", "Tab", "Tab", "space")
+        press_tab(tabs_from("Edit1", "Button1"))
+        keys("space")
         box = find_window("^Pendulix$", time.monotonic() + 10)
         check(box is not None, "a division by zero shows a box captioned «Pendulix»")
         if box is not None:

@@ -11,10 +11,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -23,7 +25,6 @@
 
 #include <pendulix/calculate.h>
 #include <pendulix/current_number_separators.h>
-#include <pendulix/error_message.h>
 #include <pendulix/rules/application_frame.h>
 #include <pendulix/rules/desktop_placement.h>
 #include <pendulix/rules/form_colours.h>
@@ -32,10 +33,11 @@
 
 #include "application.h"
 #include "box_watcher.h"
+#include "colours.h"
 #include "form.h"
-#include "form_binding.h"
 #include "form_fixture.h"
 #include "geometry_conversion.h"
+#include "greyed_text.h"
 #include "unit17.h"
 #include "window_cases.h"
 
@@ -56,12 +58,9 @@ const FormDefinition& WithoutLabel1() {
 // A main window whose form lacks a control its behaviour binds.
 class TIncompleteForm : public TForm {
   public:
-    explicit TIncompleteForm(TApplication* /*owner*/) : TForm(WithoutLabel1()), binding_(*this) {
-        TForm17Behaviour<FormBinding> behaviour(binding_);
+    explicit TIncompleteForm(TApplication* /*owner*/) : TForm(WithoutLabel1()) {
+        TForm17Behaviour<TForm> behaviour(*this);
     }
-
-  private:
-    FormBinding binding_;
 };
 
 // The main window as built for a screen of `dpi`, whatever the screen here.
@@ -83,9 +82,9 @@ Rgb FromQColor(const QColor& colour) {
             static_cast<std::uint8_t>(colour.blue())};
 }
 
-// What the error box shows of `message`: the frame's full stop, and its display rule.
-QString BoxText(std::u16string message) {
-    return QString::fromStdU16String(MessageForDisplay(WithFullStop(std::move(message))));
+// What the error box shows of `message`.
+QString BoxText(std::u16string_view message) {
+    return QString::fromStdU16String(ErrorBoxText(message));
 }
 
 // Each failure the conformance cases give with the default marks and entries a user types, once a
@@ -552,6 +551,80 @@ class WindowTest : public FormFixture {
                     darkest = image.pixelColor(x, y);
         QCOMPARE(darkest, text);
         QCOMPARE(image.pixelColor(inside.topLeft()), background);
+    }
+
+    // When the desktop asks for more contrast, every control takes the theme's colours from Qt's
+    // palette, as Qt draws its kind: a label's text on the window, a field's on its base, the
+    // button's caption on its face; the form's red is gone. The disabled result shows the
+    // palette's disabled text, moved towards black or white just enough to read at 4.5:1 where
+    // it reads below, and is drawn so. Once on the platform's own palette, once on a dark theme's
+    // whose roles each have a colour of their own.
+    void moreContrastTakesThePalettesColours_data() {
+        QTest::addColumn<QPalette>("theme");
+        QTest::newRow("the platform's palette") << QGuiApplication::palette();
+        QPalette dark;
+        for (const auto& [role, colour] : {std::pair{QPalette::Window, QColor(0, 0, 0)},
+                                           {QPalette::WindowText, Qt::white},
+                                           {QPalette::Base, QColor(0, 0, 48)},
+                                           {QPalette::Text, Qt::white},
+                                           {QPalette::Button, QColor(0, 0, 0)},
+                                           {QPalette::ButtonText, QColor(255, 255, 0)}})
+            dark.setColor(role, colour);
+        dark.setColor(QPalette::Disabled, QPalette::Text, QColor(63, 242, 63));
+        dark.setColor(QPalette::Disabled, QPalette::Base, QColor(0, 0, 0));
+        QTest::newRow("a dark high-contrast theme") << dark;
+    }
+    void moreContrastTakesThePalettesColours() {
+        QFETCH(QPalette, theme);
+        const QPalette platforms = QGuiApplication::palette();
+        const auto restore = qScopeGuard([&] {
+            emit ContrastSetting::Instance().RequestChanged(int(ContrastRequest::None));
+            QApplication::setPalette(platforms);
+        });
+        QApplication::setPalette(theme);
+        ShowForm();
+        Fill("4", "1500", "3000");
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        emit ContrastSetting::Instance().RequestChanged(int(ContrastRequest::SystemColours));
+
+        const auto role = [](const QWidget* widget, QPalette::ColorRole colourRole) {
+            return widget->palette().color(
+                widget->isEnabled() ? QPalette::Active : QPalette::Disabled, colourRole);
+        };
+        QCOMPARE(role(form.get(), QPalette::Window), theme.color(QPalette::Window));
+        for (const QLabel* label : form->findChildren<QLabel*>())
+            QCOMPARE(role(label, QPalette::WindowText), theme.color(QPalette::WindowText));
+        QCOMPARE(role(form->Button1, QPalette::ButtonText), theme.color(QPalette::ButtonText));
+        QCOMPARE(role(form->Button1, QPalette::Button), theme.color(QPalette::Button));
+        for (const QLineEdit* field : {form->Edit1, form->Edit2, form->Edit3}) {
+            QCOMPARE(role(field, QPalette::Text), theme.color(QPalette::Text));
+            QCOMPARE(role(field, QPalette::Base), theme.color(QPalette::Base));
+        }
+
+        // The result: the palette's grey where it reads, or the nearest colour on its way to black
+        // or white that reads at 4.5:1.
+        const QColor background = theme.color(QPalette::Disabled, QPalette::Base),
+                     grey = theme.color(QPalette::Disabled, QPalette::Text),
+                     text = role(form->Edit4, QPalette::Text);
+        QCOMPARE(role(form->Edit4, QPalette::Base), background);
+        const double contrast = ContrastRatio(FromQColor(text), FromQColor(background));
+        qInfo("the result's grey %s on %s: %.2f:1", qPrintable(text.name()),
+              qPrintable(background.name()), contrast);
+        QVERIFY(
+            greyed_text::ReadableFrom(FromQColor(text), FromQColor(grey), FromQColor(background)));
+        const QImage image = form->Edit4->grab().toImage();
+        const QRect inside = form->Edit4->rect().adjusted(3, 3, -3, -3);
+        QColor farthest = background;
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue());
+        };
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (distance(image.pixelColor(x, y), background) > distance(farthest, background))
+                    farthest = image.pixelColor(x, y);
+        QCOMPARE(image.pixelColor(inside.topLeft()), background);
+        QCOMPARE(farthest, text);
     }
 
     // Whoever maximizes the window, it goes back to its size and place.

@@ -264,10 +264,14 @@ TEST(ShowMessageBox, AVeryLongTextIsShownShortened) {
     EXPECT_LT(application.Boxes[0].Text.size(), message.size());
 }
 
+// After a box of its own and after the error box alike.
 TEST(ShowMessageBox, TheFocusComesBackWhereItWasAfterTheBox) {
     TTestApplication application;
     application.ShowMessageBox(u"Floating point overflow.", application.Title, StopBox);
     ASSERT_EQ(application.Boxes.size(), 1u);
+    EXPECT_STREQ(application.Focus, "Edit2");
+    TTestApplication::CallGuarded("Button1", [] { throw EOverflow(u"Floating point overflow"); });
+    ASSERT_EQ(application.Boxes.size(), 2u);
     EXPECT_STREQ(application.Focus, "Edit2");
 }
 

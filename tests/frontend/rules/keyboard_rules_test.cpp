@@ -1,4 +1,4 @@
-// The push button's keys and the tab order.
+// Tab's keys, the push button's keys and the tab order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,27 @@
 #include <pendulix/rules/keyboard_rules.h>
 
 using namespace pendulix;
+
+// Tab moves forward and Shift+Tab back; Ctrl or Alt, with or without Shift, makes it no key of
+// the window's.
+TEST(ActionOfTabKey, TabAndShiftTabMoveTheFocusAndNothingElseDoes) {
+    struct Case {
+        const char* name;
+        KeyModifiers modifiers;
+        TabKeyAction action;
+    };
+    const Case cases[] = {
+        {"Tab", {}, TabKeyAction::FocusNext},
+        {"Shift+Tab", {.Shift = true}, TabKeyAction::FocusPrevious},
+        {"Ctrl+Tab", {.Ctrl = true}, TabKeyAction::Nothing},
+        {"Ctrl+Shift+Tab", {.Shift = true, .Ctrl = true}, TabKeyAction::Nothing},
+        {"Alt+Tab", {.Alt = true}, TabKeyAction::Nothing},
+        {"Alt+Shift+Tab", {.Shift = true, .Alt = true}, TabKeyAction::Nothing},
+        {"Ctrl+Alt+Tab", {.Ctrl = true, .Alt = true}, TabKeyAction::Nothing},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ActionOfTabKey(c.modifiers), c.action) << c.name;
+}
 
 TEST(ActionOfKeyOnButton, EnterClicksOnlyAloneArrowsMoveTheFocusAndCtrlCOrCtrlInsertCopies) {
     const KeyModifiers none{}, shift{.Shift = true}, ctrl{.Ctrl = true}, alt{.Alt = true};
@@ -27,7 +48,7 @@ TEST(ActionOfKeyOnButton, EnterClicksOnlyAloneArrowsMoveTheFocusAndCtrlCOrCtrlIn
         {"Right", ButtonKey::Right, none, ButtonKeyAction::FocusNext},
         {"Down", ButtonKey::Down, none, ButtonKeyAction::FocusNext},
         {"Shift+Down still moves", ButtonKey::Down, shift, ButtonKeyAction::FocusNext},
-        {"Alt+Down belongs to the system", ButtonKey::Down, alt, ButtonKeyAction::Swallow},
+        {"Alt+Down does nothing", ButtonKey::Down, alt, ButtonKeyAction::Swallow},
         {"Alt+Left", ButtonKey::Left, alt, ButtonKeyAction::Swallow},
         {"Ctrl+C copies the result", ButtonKey::C, ctrl, ButtonKeyAction::CopyResult},
         {"C alone is not the button's", ButtonKey::C, none, ButtonKeyAction::PassOn},

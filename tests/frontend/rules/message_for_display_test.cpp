@@ -1,4 +1,4 @@
-// How much of a long message the error box shows.
+// What the error box shows of a message: how much of a long one, and the box's text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,4 +30,29 @@ TEST(MessageForDisplay, ShowsHeadAndTailOfALongMessageWithoutSplittingASurrogate
     };
     for (const Case& c : cases)
         EXPECT_EQ(MessageForDisplay(c.message), c.shown) << c.name;
+}
+
+// The full stop comes before the shortening, so that a message cut short still ends in it; a
+// message that ends in a mark at or below '.' gets none.
+TEST(ErrorBoxText, AddsTheFullStopThenShortens) {
+    const std::u16string sevens(1500, u'7');
+    struct Case {
+        const char* name;
+        std::u16string message;
+        std::u16string shown;
+    };
+    const Case cases[] = {
+        {"a message of the engine's", u"Floating point division by zero",
+         u"Floating point division by zero."},
+        {"an entry quoted", u"'1.000' is not a valid floating point value",
+         u"'1.000' is not a valid floating point value."},
+        {"a full stop already", u"Done.", u"Done."},
+        {"a closing parenthesis", u"(see above)", u"(see above)"},
+        {"empty", u"", u""},
+        {"a long entry quoted", u"'" + sevens + u"x' is no number",
+         u"'" + sevens.substr(0, 999) + u"\x2026" + std::u16string(184, u'7') +
+             u"x' is no number."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ErrorBoxText(c.message), c.shown) << c.name;
 }

@@ -26,7 +26,7 @@ class RecordingFrontEnd {
     explicit RecordingFrontEnd(const pendulix::FormDefinition& form) {
         for (const pendulix::ControlDefinition& control : form.Controls) {
             texts[control.Name] = control.Text;
-            if (control.TabOrder >= 0 && control.Enabled)
+            if (IsTabStop(control) && control.Enabled)
                 focusable.insert(control.Name);
         }
     }

@@ -187,6 +187,12 @@ class Page:
     def type_text(self, text):
         self.send("Input.insertText", {"text": text})
 
+    def click(self, x, y):
+        """A click of the mouse's left button at a point of the page, in CSS pixels."""
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent",
+                      {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+
     def screenshot(self, path):
         import base64
         data = self.send("Page.captureScreenshot", {"format": "png"})["data"]

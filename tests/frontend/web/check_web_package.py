@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The page's zip as `make package` builds it: the files the service worker keeps, the worker
-itself and the module for a page opened from a disk, and nothing else of the build tree they
-are assembled in, each the very file the page loads from there.
+"""The page's zip as `make package` builds it: what a web server needs to serve the page, listed
+here, and nothing else of the build tree they are assembled in, each the very file the page loads
+from there; and the service worker keeps every file of it that a page served from there loads.
 Usage: check_web_package.py CMAKE BUILD_DIR ZIP"""
 
 import pathlib
@@ -10,23 +10,35 @@ import subprocess
 import sys
 import zipfile
 
+# What a server needs: the page, its script, the module, the module for a page opened from a disk,
+# the service worker, the app manifest and the icons the page and the manifest name.
+SERVED = {"index.html", "page.js", "Pendulix.js", "Pendulix.wasm", "Pendulix.standalone.js",
+          "service-worker.js", "manifest.webmanifest", "mainicon.svg", "icon-48x48.png",
+          "icon-128x128.png"}
+# A page served from a server never loads these two from the worker's copies: the worker itself,
+# and the module for a page opened from a disk.
+NOT_KEPT = {"service-worker.js", "Pendulix.standalone.js"}
+
 
 def main():
     cmake, build_dir, package = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3])
     subprocess.run([cmake, "--build", str(build_dir), "--target", "web_package"], check=True,
                    stdout=subprocess.DEVNULL)
+    failures = []
     worker = (build_dir / "service-worker.js").read_text()
     kept = re.search(r"const FILES = \['\./', \.\.\.'([^']*)'\.split\(' '\)\];", worker)
     if not kept:
-        sys.exit("service-worker.js lists no files")
-    expected = set(kept.group(1).split(" ")) | {"service-worker.js", "Pendulix.standalone.js"}
-    failures = []
+        failures.append("service-worker.js lists no files")
+    elif set(kept.group(1).split(" ")) != SERVED - NOT_KEPT:
+        listed = set(kept.group(1).split(" "))
+        failures.append(f"the service worker keeps extra {sorted(listed - (SERVED - NOT_KEPT))}, "
+                        f"lacks {sorted(SERVED - NOT_KEPT - listed)}")
     with zipfile.ZipFile(package) as archive:
         names = set(archive.namelist())
-        if names != expected:
-            failures.append(f"the zip holds extra {sorted(names - expected)}, "
-                            f"lacks {sorted(expected - names)}")
-        for name in sorted(names & expected):
+        if names != SERVED:
+            failures.append(f"the zip holds extra {sorted(names - SERVED)}, "
+                            f"lacks {sorted(SERVED - names)}")
+        for name in sorted(names & SERVED):
             if archive.read(name) != (build_dir / name).read_bytes():
                 failures.append(f"{name} in the zip is not the page's own")
     for failure in failures:

@@ -3,14 +3,15 @@ user drives it: the form drawn before the program arrives and a press made then,
 keys, the boxes, the layout at every density the front ends are held to, the marks of two
 languages and a change of language while open, the colours when more contrast is asked for, what
 screen readers are given, a reload with no server and no HTTP cache behind it, and the page opened
-from its folder. What the page is held to is read from its sources: the form's table and the
-rules from the module of the tests' exports (built from the page's sources, loaded beside the
-page's own), the cases every front end is held to from their JSON, the failures from the
-conformance cases.
+from its folder. What the page is held to is read from its sources: the form's table, what the
+rules make of it and the cases every front end is held to from their JSON, the layout as the
+browser measures text and the error box's text from the module of the tests' exports (built from
+the page's sources, loaded beside the page's own), the failures from the conformance cases.
 
 Environment: PENDULIX_WEB_DIR (the folder), PENDULIX_TEST_EXPORTS (the module of the tests'
-exports, inside that folder), PENDULIX_WINDOW_CASES (the cases as JSON),
-PENDULIX_CONFORMANCE_DIR and PENDULIX_SCREENSHOT_DIR (where the screenshots are kept).
+exports, inside that folder), PENDULIX_FORM_TABLE (the form's table and the cases as JSON),
+PENDULIX_AXE (axe-core), PENDULIX_CONFORMANCE_DIR and PENDULIX_SCREENSHOT_DIR (where the
+screenshots are kept).
 """
 import functools
 import http.server
@@ -82,9 +83,14 @@ class Server:
         self.httpd.server_close()
 
 
-def window_cases():
-    """The cases every front end is held to: the keys on the button and the densities."""
-    return json.loads(pathlib.Path(os.environ["PENDULIX_WINDOW_CASES"]).read_text())
+# The form's table, what the rules make of it, and the cases every front end is held to (the keys
+# on the button, the densities), as the build wrote them.
+FORM_TABLE = json.loads(pathlib.Path(os.environ["PENDULIX_FORM_TABLE"]).read_text(encoding="utf-8"))
+
+
+def announced(result):
+    """What a screen reader is told of a calculation that gave result."""
+    return FORM_TABLE["resultAnnounced"].replace("{result}", result)
 
 
 def failure_cases():
@@ -104,9 +110,20 @@ def failure_cases():
     return cases
 
 
-def css_rgb(hex_colour):
-    """A colour of the form's table as the browser computes it."""
-    return "rgb({}, {}, {})".format(*(int(hex_colour[i:i + 2], 16) for i in (1, 3, 5)))
+def css_rgb(colour):
+    """A colour of the form's table, [red, green, blue], as the browser computes it."""
+    return "rgb({}, {}, {})".format(*colour)
+
+
+def drawn_over(pixel, text, background):
+    """Whether a pixel of text, smoothed at its edges, is `text` over `background`: nine tenths of
+    the way from the background to the text at least, on the line between the two."""
+    span = max(range(3), key=lambda i: abs(text[i] - background[i]))
+    if text[span] == background[span]:
+        return pixel == background
+    cover = (pixel[span] - background[span]) / (text[span] - background[span])
+    return 0.9 <= cover <= 1 and all(
+        abs(background[i] + cover * (text[i] - background[i]) - pixel[i]) <= 2 for i in range(3))
 
 
 class PageCase(unittest.TestCase):
@@ -194,8 +211,20 @@ class PageCase(unittest.TestCase):
         request = json.dumps({"op": "calc", "a": a, "b": b, "c": c})
         return json.loads(self.exports(f"answerJsonLine({json.dumps(request)})"))["message"]
 
-    def close_box(self):
-        self.page.press("Enter")
+    def hear_announcements(self):
+        """From now on, `heard` in the page lists each text the live region is given."""
+        self.js("""window.heard = [];
+            new MutationObserver(() => heard.push(document.getElementById('Announcement')
+                                                  .textContent))
+                .observe(document.getElementById('Announcement'),
+                         {childList: true, characterData: true, subtree: true});""")
+
+    def box_text(self, message):
+        """What the error box shows for a failure's message, as the program's rules give it."""
+        return self.exports(f"ErrorBoxText({json.dumps(message)})")
+
+    def close_box(self, key="Enter"):
+        self.page.press(key)
         self.page.wait_for("!document.getElementById('ErrorBox').open", timeout=5)
 
 
@@ -226,8 +255,10 @@ class EnglishPage(PageCase):
         long_entry = "7" * 1500 + "x"
         cases["a long entry"] = ([long_entry, "1", "1"], None)
         self.calculate()
-        for error, (entries, message) in cases.items():
-            with self.subTest(error=error):
+        for number, (error, (entries, message)) in enumerate(cases.items()):
+            # Closed by OK, by Enter on it, and by Escape, as a box with one button closes.
+            closed_by = ("Enter", "Escape")[number % 2]
+            with self.subTest(error=error, closed_by=closed_by):
                 self.calculate(*entries)
                 self.page.wait_for("document.getElementById('ErrorBox').open", timeout=5)
                 self.assertEqual(self.js("document.querySelectorAll('dialog[open]').length"), 1)
@@ -235,13 +266,11 @@ class EnglishPage(PageCase):
                 if message is None:
                     message = self.module_message(*entries)
                     self.assertLess(len(shown), len(long_entry), "shown shortened")
-                self.assertEqual(shown, self.exports(f"BoxTextOf({json.dumps(message)})"))
+                self.assertEqual(shown, self.box_text(message))
                 self.assertEqual(self.js("document.getElementById('ErrorTitle').textContent"),
                                  "Pendulix")
                 self.assertEqual(self.focused(), "ErrorOk")
-                self.page.press("Escape")  # closes nothing
-                self.assertTrue(self.js("document.getElementById('ErrorBox').open"))
-                self.close_box()
+                self.close_box(closed_by)
                 self.assertEqual(self.focused(), "Button1")
                 self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")], entries)
                 self.assertEqual(self.value("Edit4"), RESULT)
@@ -267,14 +296,13 @@ class EnglishPage(PageCase):
         })()""")
 
     def table(self):
-        """The form's table as the program has it."""
-        return self.exports("FormTable()")
+        """The form's table."""
+        return FORM_TABLE
 
     def test_the_layout_is_the_form_table_scaled_as_the_zoom_asks(self):
-        table = {c["name"]: [c["left"], c["top"], c["width"], c["height"]]
-                 for c in self.table()["controls"]}
+        table = {c["name"]: c["bounds"] for c in self.table()["controls"]}
         try:
-            for dpi in window_cases()["layoutDensities"]:
+            for dpi in FORM_TABLE["layoutDensities"]:
                 # The zoom, in whole percent, whose density the page rounds to `dpi`.
                 ratio = round(dpi / 96, 2)
                 with self.subTest(zoom=ratio):
@@ -320,7 +348,8 @@ class EnglishPage(PageCase):
 
     def test_the_look_is_the_form_tables(self):
         """Each control's colours, font and weight as the form's table and the rules give them,
-        the result field's greyed look among them, and the caption with the window's icon."""
+        the result field's greyed look and the button's face among them, and the caption with the
+        window's icon, in the window font's families as the box is."""
         table = self.table()
         layout = {c["name"]: c for c in self.exports("WindowLayoutAt(96)")["controls"]}
         self.assertEqual(self.js("document.querySelector('.caption').textContent"), table["caption"])
@@ -330,13 +359,19 @@ class EnglishPage(PageCase):
                          [16, "data:image/x-icon;base64"])
         self.assertEqual(self.computed("Form17", "background-color"),
                          [css_rgb(table["windowColour"])])
+        families = self.js("getComputedStyle(document.querySelector('.client')).fontFamily")
+        self.assertTrue(families.startswith('Arial'), families)
+        self.assertEqual(self.js("[getComputedStyle(document.querySelector('.caption')).fontFamily,"
+                                 " getComputedStyle(document.getElementById('ErrorBox')).fontFamily]"),
+                         [families, families])
         for control in table["controls"]:
             with self.subTest(control=control["name"]):
                 colour, background, family, size, weight = self.computed(
                     control["name"], "color", "background-color", "font-family", "font-size",
                     "font-weight")
                 self.assertEqual(colour, css_rgb(control["colours"]["text"]))
-                if control["kind"] == "edit":
+                # A label draws no background of its own.
+                if control["kind"] != "label":
                     self.assertEqual(background, css_rgb(control["colours"]["background"]))
                 font = layout[control["name"]]["font"]
                 self.assertEqual(weight, "700" if font.startswith("bold") else "400")
@@ -346,13 +381,89 @@ class EnglishPage(PageCase):
                                          ".disabled ?? false"),
                                  control["kind"] != "label" and not control["enabled"])
 
+    def test_a_phone_shows_the_whole_window(self):
+        """On a phone's narrow screen the page is laid out as wide as the window needs, and shown
+        scaled to the screen: the whole frame is there without scrolling."""
+        try:
+            self.page.send("Emulation.setDeviceMetricsOverride",
+                           {"width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
+            self.page.wait_for("innerWidth !== 390", timeout=5)
+            frame = self.js("(() => { const r = document.querySelector('.frame')"
+                            ".getBoundingClientRect(); return [r.left, r.right, innerWidth,"
+                            " document.documentElement.scrollWidth]; })()")
+            left, right, width, scrolled = frame
+            self.assertGreaterEqual(left, 0, frame)
+            self.assertLessEqual(right, width, frame)
+            self.assertLessEqual(scrolled, width, frame)
+            self.page.screenshot(str(SCREENSHOTS / "phone.png"))
+        finally:
+            self.zoom(1)
+            self.page.wait_for("innerWidth === 1000", timeout=5)
+
+    def drawn_colours(self):
+        """Each control as a screenshot shows it, inside its border: the colour most of it is
+        drawn in, its background, and the one farthest from that, its text."""
+        shot = self.page.send("Page.captureScreenshot", {"format": "png"})["data"]
+        return self.js("""(async () => {
+            const image = new Image();
+            image.src = 'data:image/png;base64,""" + shot + """';
+            await image.decode();
+            const canvas = Object.assign(document.createElement('canvas'),
+                                         {width: image.width, height: image.height});
+            const context = canvas.getContext('2d', {willReadFrequently: true});
+            context.drawImage(image, 0, 0);
+            const rgb = (c) => [c >> 16, (c >> 8) & 255, c & 255];
+            const distance = (a, b) => Math.abs((a >> 16) - (b >> 16)) +
+                Math.abs(((a >> 8) & 255) - ((b >> 8) & 255)) + Math.abs((a & 255) - (b & 255));
+            const drawn = {};
+            for (const element of document.querySelectorAll('.client > .control')) {
+              const box = element.getBoundingClientRect(), style = getComputedStyle(element);
+              const left = parseFloat(style.borderLeftWidth), top = parseFloat(style.borderTopWidth);
+              const data = context.getImageData(
+                  Math.round(box.left + left), Math.round(box.top + top),
+                  Math.round(box.width - left - parseFloat(style.borderRightWidth)),
+                  Math.round(box.height - top - parseFloat(style.borderBottomWidth))).data;
+              const counts = new Map();
+              for (let i = 0; i < data.length; i += 4) {
+                const colour = (data[i] << 16) | (data[i + 1] << 8) | data[i + 2];
+                counts.set(colour, (counts.get(colour) ?? 0) + 1);
+              }
+              const background = [...counts].reduce((a, b) => (b[1] > a[1] ? b : a))[0];
+              const text = [...counts.keys()].reduce(
+                  (a, b) => (distance(b, background) > distance(a, background) ? b : a));
+              drawn[element.id] = {background: rgb(background), text: rgb(text)};
+            }
+            return drawn;
+        })()""")
+
+    def test_each_control_is_drawn_in_the_tables_colours(self):
+        """What the screen shows of every control, its text and its background, the button's face
+        and the result's greyed text among them, in the form's look and when more contrast is
+        asked for."""
+        self.calculate()  # every field with text in it, the result's too
+        try:
+            for contrast, colours in ((None, "colours"), ("more", "darkerColours")):
+                self.page.send("Emulation.setEmulatedMedia", {"features": [
+                    {"name": "prefers-contrast", "value": contrast}] if contrast else []})
+                drawn = self.drawn_colours()
+                for control in self.table()["controls"]:
+                    with self.subTest(contrast=contrast, control=control["name"]):
+                        background, text = (control[colours][part]
+                                            for part in ("background", "text"))
+                        shown = drawn[control["name"]]
+                        self.assertEqual(shown["background"], background, "the background")
+                        self.assertTrue(drawn_over(shown["text"], text, background),
+                                        f"the text's pixel {shown['text']} is not {text}")
+        finally:
+            self.page.send("Emulation.setEmulatedMedia", {"features": []})
+
     def clipboard(self):
         return self.js("navigator.clipboard.readText()")
 
     def test_keys_on_the_button_follow_the_window_rules(self):
         """The rows every front end is held to, and what each leaves behind: the focus, a field
         the focus lands on wholly selected, and the clipboard."""
-        for case in window_cases()["buttonKeys"]:
+        for case in FORM_TABLE["buttonKeys"]:
             with self.subTest(key=case["name"]):
                 self.enter_values("4", "1500", "3000")
                 self.js("document.getElementById('Edit4').value = ''")
@@ -377,6 +488,42 @@ class EnglishPage(PageCase):
         self.page.press("C", ctrl=True)
         self.assertEqual(self.clipboard(), "as it was")
 
+    def test_a_copy_the_browser_refuses_is_shown_in_one_box(self):
+        """Ctrl+C on the button where the browser refuses the copy: its clipboard interface
+        refusing later, or, without one, the copy of a selection refusing at once. Either is shown
+        as every failure is, with the browser's words where it gives any, and the clipboard keeps
+        what it held."""
+        refusals = {
+            "the clipboard interface refuses": (
+                "navigator.clipboard.writeText = () => Promise.reject("
+                "new DOMException('Write permission denied.', 'NotAllowedError'))",
+                "delete navigator.clipboard.writeText",
+                "Write permission denied."),
+            "the copy of a selection refuses": (
+                "Object.defineProperty(navigator, 'clipboard', {value: undefined,"
+                " configurable: true}); document.execCommand = () => false",
+                "delete navigator.clipboard; delete document.execCommand",
+                "The text could not be put on the clipboard."),
+        }
+        for refusal, (refuse, restore, shown) in refusals.items():
+            with self.subTest(refusal=refusal):
+                self.calculate()
+                self.js("navigator.clipboard.writeText('as it was')")
+                self.js(refuse)
+                try:
+                    self.page.press("C", ctrl=True)
+                    self.page.wait_for("document.getElementById('ErrorBox').open", timeout=5)
+                    time.sleep(0.1)
+                    self.assertEqual(self.js("document.querySelectorAll('dialog[open]').length"), 1)
+                    self.assertEqual(self.js("document.getElementById('ErrorText').textContent"),
+                                     shown)
+                    self.close_box()
+                finally:
+                    self.js(restore)
+                self.assertEqual(self.focused(), "Button1")
+                self.assertEqual(self.clipboard(), "as it was")
+                self.assertEqual(self.value("Edit4"), RESULT)
+
     def test_a_new_language_brings_its_marks_at_once(self):
         """The browser's language changed while the page is open, as its settings change it: the
         next calculation has the new marks, and back again."""
@@ -395,18 +542,14 @@ class EnglishPage(PageCase):
             self.js("dispatchEvent(new Event('languagechange'))")
 
     def test_screen_readers_read_each_field_by_its_label_and_hear_each_result(self):
-        self.js("""window.heard = [];
-            new MutationObserver(() => heard.push(document.getElementById('Announcement')
-                                                  .textContent))
-                .observe(document.getElementById('Announcement'),
-                         {childList: true, characterData: true, subtree: true});""")
+        self.hear_announcements()
         self.calculate()
         self.page.wait_for("heard.length >= 1 && heard[heard.length - 1] !== ''", timeout=5)
         self.page.press("Enter")  # the same result, announced again
-        self.page.wait_for("heard.filter((t) => t === 'X = " + RESULT + "').length === 2",
+        self.page.wait_for(f"heard.filter((t) => t === {json.dumps(announced(RESULT))}).length === 2",
                            timeout=5)
         heard = self.js("heard")
-        self.assertEqual(heard[-2:], ["", "X = " + RESULT])
+        self.assertEqual(heard[-2:], ["", announced(RESULT)])
         self.assertEqual(self.js("document.getElementById('Announcement')"
                                  ".getAttribute('aria-live')"), "polite")
 
@@ -426,7 +569,7 @@ class EnglishPage(PageCase):
             if control["kind"] == "label" and control["labelFor"]:
                 expected[control["text"]] = ("textbox", None)
             elif control["kind"] == "button":
-                expected[control["text"]] = ("button", "X = " + RESULT)
+                expected[control["text"]] = ("button", announced(RESULT))
         self.assertEqual(named, {" ".join(name.split()): told for name, told in expected.items()})
 
         # An entry changed: the result no longer answers the entries, and is no longer told.
@@ -544,7 +687,7 @@ class ContrastPage(PageCase):
         """What axe-core finds, rule by rule, with the elements it names."""
         axe = pathlib.Path(os.environ.get("PENDULIX_AXE", ""))
         if not axe.is_file():
-            self.skipTest(f"axe-core is not installed ({axe}): the build installs it with npm")
+            self.fail(f"axe-core is not installed ({axe}): the build installs it with npm")
         if not self.js("typeof axe !== 'undefined'"):
             self.js(axe.read_text() + ";0")
         return {v["id"]: sorted(n["target"][0] for n in v["nodes"]) for v in
@@ -555,8 +698,7 @@ class ContrastPage(PageCase):
                        {"features": [{"name": feature, "value": value}] if feature else []})
 
     def test_more_contrast_darkens_the_forms_colours_to_read(self):
-        table = module_answer("m.FormTable()")
-        labels = [c for c in table["controls"] if c["kind"] == "label"]
+        labels = [c for c in FORM_TABLE["controls"] if c["kind"] == "label"]
         try:
             # The form's own look: its red, below 4.5:1, is the one finding accepted.
             self.emulate()
@@ -594,13 +736,14 @@ class PageOfAnotherForm(PageCase):
         self.page.navigate(self.server.url)
 
     def test_each_difference_from_the_form_is_named(self):
-        table = module_answer("m.FormTable()")
+        table = FORM_TABLE
         controls = table["controls"]
         field = next(c for c in controls if c["kind"] == "edit" and c["enabled"])
         result = next(c for c in controls if c["kind"] == "edit" and not c["enabled"])
         named = next(c for c in controls if c["kind"] == "edit" and c is not field)
         button = next(c for c in controls if c["kind"] == "button")
         label = next(c for c in controls if c["labelFor"] == result["name"])
+        frame = self.js("document.querySelector('.frame').id")
         differs = "The page's {} is not the form's: {}."
         # What is changed in the page, and the box's text.
         cases = {
@@ -624,7 +767,7 @@ class PageOfAnotherForm(PageCase):
                                                            "its label names another control")),
             "another caption of the window": ((f'aria-label="{table["caption"]}"',
                                                'aria-label="Other"'),
-                                              differs.format("Form17", "its caption differs")),
+                                              differs.format(frame, "its caption differs")),
         }
         page = pathlib.Path(WEB_DIR, "index.html").read_text()
         for why, ((old, new), text) in cases.items():
@@ -689,7 +832,7 @@ class EarlyPage(PageCase):
     def test_the_form_is_drawn_and_takes_a_press_before_the_module_arrives(self):
         self.reload_held()
         # Drawn at the table's places, each field named by its label, taking typing.
-        table = module_answer("m.FormTable()")
+        table = FORM_TABLE
         rects = self.js("""(() => {
             const client = document.querySelector('.client').getBoundingClientRect();
             return Object.fromEntries([...document.querySelectorAll('.client > .control')].map(
@@ -697,8 +840,7 @@ class EarlyPage(PageCase):
                          return [e.id, [r.left - client.left, r.top - client.top, r.width,
                                         r.height].map(Math.round)]; }));
         })()""")
-        self.assertEqual(rects, {c["name"]: [c["left"], c["top"], c["width"], c["height"]]
-                                 for c in table["controls"]})
+        self.assertEqual(rects, {c["name"]: c["bounds"] for c in table["controls"]})
         self.page.send("Accessibility.enable")
         names = {node.get("name", {}).get("value") for node in
                  self.page.send("Accessibility.getFullAXTree")["nodes"]
@@ -708,19 +850,79 @@ class EarlyPage(PageCase):
                                  if c["kind"] == "edit"})
         self.page.screenshot(str(SCREENSHOTS / "before-the-module.png"))
         self.press_early("4", "1500", "3000")
-        self.js("""window.heard = [];
-            new MutationObserver(() => heard.push(document.getElementById('Announcement')
-                                                  .textContent))
-                .observe(document.getElementById('Announcement'),
-                         {childList: true, characterData: true, subtree: true});""")
+        self.hear_announcements()
         self.release_scripts()
         self.page.wait_for("document.documentElement.dataset.ready === 'true'")
-        self.page.wait_for("heard.includes('X = " + RESULT + "')", timeout=5)
+        self.page.wait_for(f"heard.includes({json.dumps(announced(RESULT))})", timeout=5)
         time.sleep(0.3)
         self.assertEqual(self.value("Edit4"), RESULT)
         self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")],
                          ["4", "1500", "3000"], "what was typed is kept")
         self.assertEqual(self.js("heard.filter((t) => t !== '').length"), 1, "answered once")
+
+    def click(self, name):
+        """A click of the mouse on a control, towards its right end: in a field, past its text."""
+        self.page.click(*self.js(f"""(() => {{
+            const box = document.getElementById({json.dumps(name)}).getBoundingClientRect();
+            return [box.right - 4, box.top + box.height / 2]; }})()"""))
+
+    def selection(self):
+        return self.js("[document.activeElement.selectionStart, document.activeElement.selectionEnd]")
+
+    def test_the_focus_is_where_the_window_starts_it_and_then_where_the_user_put_it(self):
+        table = FORM_TABLE
+        enabled = {c["name"]: c["enabled"] for c in table["controls"]}
+        first = next(name for name in table["tabOrder"] if enabled[name])
+        # As the page appears, before any script has arrived: typing goes into the first control
+        # of the tab order, and stays there once the program has taken the form over.
+        self.reload_held()
+        self.assertEqual(self.focused(), first)
+        self.page.type_text("4")
+        self.release_scripts()
+        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
+        self.assertEqual(self.focused(), first)
+        self.assertEqual((self.value(first), self.selection()), ("4", [1, 1]))
+        # The user clicks into another field and selects part of what they typed there before the
+        # program arrives: the focus and the selection stay theirs.
+        self.reload_held()
+        self.click("Edit3")
+        self.page.type_text("3000")
+        self.page.press("Left")
+        self.page.press("Left", shift=True)
+        self.page.press("Left", shift=True)
+        self.assertEqual(self.selection(), [1, 3])
+        self.release_scripts()
+        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
+        time.sleep(0.1)
+        self.assertEqual(self.focused(), "Edit3")
+        self.assertEqual((self.value("Edit3"), self.selection()), ("3000", [1, 3]))
+
+    def test_a_press_followed_by_clicks_and_typing_is_answered_with_the_entries_at_the_press(self):
+        self.reload_held()
+        self.press_early("4", "1500", "3000")
+        # Before the program arrives the user goes on: clicks into a field and types on, then
+        # into another, types on and selects part of it.
+        self.click("Edit1")
+        self.page.type_text("0")
+        self.click("Edit3")
+        self.page.type_text("0")
+        self.page.press("Left", shift=True)
+        later = [self.value(n) for n in ("Edit1", "Edit2", "Edit3")]
+        self.assertEqual(later, ["40", "1500", "30000"])
+        self.hear_announcements()
+        self.release_scripts()
+        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
+        self.page.wait_for("document.getElementById('Edit4').value !== ''", timeout=5)
+        time.sleep(0.3)
+        # Answered once, as the entries were at the press; what was typed after it is kept, and
+        # the result, which no longer answers the entries, is no longer told on the button.
+        self.assertEqual(self.value("Edit4"), RESULT)
+        self.assertEqual(self.js("heard.filter((t) => t !== '')"), [announced(RESULT)],
+                         "answered once")
+        self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")], later)
+        self.assertEqual((self.focused(), self.selection()), ("Edit3", [4, 5]))
+        self.assertIsNone(self.js("document.getElementById('Button1')"
+                                  ".getAttribute('aria-description')"))
 
     def test_a_failing_press_before_the_module_arrives_shows_one_box(self):
         entries, message = failure_cases()["EConvertError"]
@@ -732,23 +934,11 @@ class EarlyPage(PageCase):
         time.sleep(0.3)
         self.assertEqual(self.js("document.querySelectorAll('dialog[open]').length"), 1)
         self.assertEqual(self.js("document.getElementById('ErrorText').textContent"),
-                         self.exports(f"BoxTextOf({json.dumps(message)})"))
+                         self.box_text(message))
         self.close_box()
         self.assertFalse(self.js("document.getElementById('ErrorBox').open"), "shown once")
         self.assertEqual([self.value(n) for n in ("Edit1", "Edit2", "Edit3")], entries)
         self.assertEqual(self.value("Edit4"), "")
-
-
-def module_answer(expression):
-    """What the module of the tests' exports, run by node, gives for `expression` of them, `m`."""
-    import subprocess
-    module = TEST_EXPORTS
-    script = (f"require({json.dumps(str(module))})({{wasmBinary: require('fs').readFileSync("
-              f"{json.dumps(str(module.with_suffix('.wasm')))})}})"
-              f".then((m) => console.log(JSON.stringify({expression})));")
-    done = subprocess.run([os.environ.get("PENDULIX_NODE", "node"), "-e", script],
-                          capture_output=True, text=True, timeout=60, check=True)
-    return json.loads(done.stdout)
 
 
 if __name__ == "__main__":

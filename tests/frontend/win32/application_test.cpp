@@ -30,7 +30,6 @@
 #include "box_watcher.h"
 #include "colours.h"
 #include "control_ids.h"
-#include "control_text.h"
 #include "unit17.h"
 #include "window_cases.h"
 
@@ -54,7 +53,7 @@ class FormThatThrowsANumber : public TForm17 {
 class FormThatRaises : public TForm17 {
   public:
     explicit FormThatRaises(TApplication* Owner) : TForm17(Owner) {
-        SetOnClick(Button1, [this](HWND) { Raise(); });
+        OnClick(Button1, [this] { Raise(); });
     }
     std::function<void()> Raise;
 };
@@ -114,7 +113,7 @@ class RunningForm : public testing::Test {
         application_.MainFormOnTaskBar = true;
         application_.CreateForm(form_);
         ASSERT_NE(form_, nullptr);
-        SetControlText(form_->Edit4, u"before");
+        form_->SetControlText(form_->Edit4, u"before");
     }
 
     TApplication application_;
@@ -144,7 +143,7 @@ TEST_F(RunningForm, WhatAHandlerRaisesEndsInOneBoxAndTheWindowStaysAsItWas) {
         ASSERT_EQ(watcher.Boxes().size(), 1u) << c.name;
         EXPECT_EQ(watcher.Boxes()[0].Text, c.shown) << c.name;
         EXPECT_EQ(watcher.Boxes()[0].Caption, StopBoxTitle) << c.name;
-        EXPECT_EQ(ControlText(form_->Edit4), u"before") << c.name;
+        EXPECT_EQ(form_->ControlText(form_->Edit4), u"before") << c.name;
         EXPECT_TRUE(IsWindowEnabled(form_->Handle())) << c.name;
     }
 }
@@ -171,7 +170,7 @@ TEST(MainForm, AClickOnTheButtonRunsTheCalculation) {
     SetWindowTextW(form->Edit2, L"1500");
     SetWindowTextW(form->Edit3, L"3000");
     Click(form->Button1);
-    EXPECT_EQ(ControlText(form->Edit4), u"1,125,000.00");
+    EXPECT_EQ(form->ControlText(form->Edit4), u"1,125,000.00");
 }
 
 TEST_F(RunningForm, TheMainFormHasItsOwnTaskbarButtonAndTheGlobesSmallImage) {
@@ -255,7 +254,7 @@ TEST(Contrast, HighContrastDrawsTheWindowInTheSystemsColoursAtOnce) {
     ASSERT_NE(form, nullptr);
     form->Show(SW_SHOWNORMAL);
     SetForegroundWindow(form->Handle());
-    SetControlText(form->Edit4, u"1,125,000.00");
+    form->SetControlText(form->Edit4, u"1,125,000.00");
     const auto painted = [&] {
         DispatchPendingMessages();
         UpdateWindow(form->Handle());
@@ -263,8 +262,8 @@ TEST(Contrast, HighContrastDrawsTheWindowInTheSystemsColoursAtOnce) {
         Sleep(200);
     };
     painted();
-    EXPECT_EQ(InkOf(form->Label1),
-              TextColourOf("Label1", ContrastRequest::None, CurrentSystemColours()))
+    EXPECT_EQ(InkOf(form->Label1), TextColourOf("Label1", ContrastRequest::None,
+                                                SystemColoursFor(ContrastRequest::None)))
         << "the form's own look";
 
     const SystemColours highContrastBlack{.Face = {0, 0, 0},
@@ -291,9 +290,119 @@ TEST(Contrast, HighContrastDrawsTheWindowInTheSystemsColoursAtOnce) {
         << "a label in High Contrast";
     EXPECT_EQ(resultInk, TextColourOf("Edit4", ContrastRequest::SystemColours, highContrastBlack))
         << "the result in High Contrast";
-    EXPECT_EQ(InkOf(form->Label3),
-              TextColourOf("Label3", ContrastRequest::None, CurrentSystemColours()))
+    EXPECT_EQ(InkOf(form->Label3), TextColourOf("Label3", ContrastRequest::None,
+                                                SystemColoursFor(ContrastRequest::None)))
         << "High Contrast off again";
+}
+
+// What the system answers this process for High Contrast, in place of wine's, which sets no flag
+// at all: the import table's entry for SystemParametersInfoW points to a stand-in for as long as
+// the object lives, which answers SPI_GETHIGHCONTRAST with the flags given and passes everything
+// else on.
+class SystemHighContrastFlags {
+  public:
+    using Function = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT);
+
+    explicit SystemHighContrastFlags(DWORD flags) : entry_(ImportEntry()) {
+        Flags = flags;
+        if (entry_ != nullptr) {
+            System = *entry_;
+            Point(&StandIn);
+        }
+    }
+    ~SystemHighContrastFlags() {
+        if (entry_ != nullptr)
+            Point(System);
+    }
+    SystemHighContrastFlags(const SystemHighContrastFlags&) = delete;
+    SystemHighContrastFlags& operator=(const SystemHighContrastFlags&) = delete;
+
+    bool Standing() const { return entry_ != nullptr; }
+
+  private:
+    static inline DWORD Flags = 0;
+    static inline Function System = nullptr;
+
+    static BOOL WINAPI StandIn(UINT action, UINT parameter, PVOID data, UINT update) {
+        const BOOL answered = System(action, parameter, data, update);
+        if (action == SPI_GETHIGHCONTRAST && answered && data != nullptr)
+            static_cast<HIGHCONTRASTW*>(data)->dwFlags = Flags;
+        return answered;
+    }
+
+    // Where this program's calls of user32's SystemParametersInfoW go.
+    static Function* ImportEntry() {
+        auto* const image = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+        const auto* headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(
+            image + reinterpret_cast<const IMAGE_DOS_HEADER*>(image)->e_lfanew);
+        const IMAGE_DATA_DIRECTORY& imports =
+            headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        for (auto* library =
+                 reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(image + imports.VirtualAddress);
+             library->Name != 0; ++library) {
+            if (lstrcmpiA(reinterpret_cast<const char*>(image + library->Name), "user32.dll") != 0)
+                continue;
+            auto* names =
+                reinterpret_cast<const IMAGE_THUNK_DATA*>(image + library->OriginalFirstThunk);
+            auto* entries = reinterpret_cast<IMAGE_THUNK_DATA*>(image + library->FirstThunk);
+            for (; names->u1.AddressOfData != 0; ++names, ++entries)
+                if (!IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal) &&
+                    std::string_view(
+                        reinterpret_cast<const char*>(reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(
+                                                          image + names->u1.AddressOfData)
+                                                          ->Name)) == "SystemParametersInfoW")
+                    return reinterpret_cast<Function*>(&entries->u1.Function);
+        }
+        return nullptr;
+    }
+
+    void Point(Function function) {
+        DWORD protection = 0;
+        VirtualProtect(entry_, sizeof *entry_, PAGE_READWRITE, &protection);
+        *entry_ = function;
+        VirtualProtect(entry_, sizeof *entry_, protection, &protection);
+    }
+
+    Function* entry_;
+};
+
+// High Contrast as the system reports it, through the program's own question: with no flag (as
+// wine reports it), and available but off (what a Windows reports by default: HCF_AVAILABLE with
+// the hot key's flags), the labels keep the form's red; turned on, they take the system's text
+// colour.
+TEST(Contrast, OnlyHighContrastTurnedOnTakesTheFormsColoursAway) {
+    const COLORREF formsRed = [] {
+        const Rgb red = *DefinedControl(Form17Definition, "Label1").TextColor;
+        return RGB(red.Red, red.Green, red.Blue);
+    }();
+    const struct {
+        const char* What;
+        DWORD Flags;
+        COLORREF LabelInk;
+    } rows[] = {
+        {"no flag", 0, formsRed},
+        {"available, off",
+         HCF_AVAILABLE | HCF_HOTKEYACTIVE | HCF_CONFIRMHOTKEY | HCF_HOTKEYSOUND | HCF_INDICATOR |
+             HCF_HOTKEYAVAILABLE,
+         formsRed},
+        {"on", HCF_AVAILABLE | HCF_HIGHCONTRASTON, GetSysColor(COLOR_WINDOWTEXT)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.What);
+        const SystemHighContrastFlags reported(row.Flags);
+        ASSERT_TRUE(reported.Standing()) << "the program asks the system elsewhere";
+        TApplication application;
+        application.MainFormOnTaskBar = true;
+        TForm17* form = nullptr;
+        application.CreateForm(form);
+        ASSERT_NE(form, nullptr);
+        form->Show(SW_SHOWNORMAL);
+        DispatchPendingMessages();
+        UpdateWindow(form->Handle());
+        RedrawWindow(form->Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Sleep(200);
+        EXPECT_EQ(InkOf(form->Label1), row.LabelInk);
+    }
 }
 
 // The user's decimal symbol changed the way the regional settings dialog changes it, then
@@ -519,7 +628,7 @@ TEST_F(AccessibleForm, TheResultIsDescribedOnTheButtonUntilAnEntryChanges) {
     Click(button);
     EXPECT_EQ(watcher.Boxes().size(), 1u);
     EXPECT_EQ(calls_, std::vector<Call>{}) << "the box is the system's own";
-    EXPECT_EQ(ControlText(form_->Edit4), u"1,125,750.00");
+    EXPECT_EQ(form_->ControlText(form_->Edit4), u"1,125,750.00");
 }
 
 }  // namespace

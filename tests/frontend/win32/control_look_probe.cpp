@@ -1,6 +1,6 @@
 // Loaded into the program by the window driver's hook, on the program's GUI thread: reads each
 // control's font through WM_GETFONT and GetObjectW, and what the main window's procedure sets for
-// WM_CTLCOLORSTATIC, where those handles mean something.
+// the control's WM_CTLCOLOREDIT or WM_CTLCOLORSTATIC, where those handles mean something.
 #include "control_look_probe.h"
 
 namespace {
@@ -16,12 +16,19 @@ ControlLook Look(HWND form, HWND control) {
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
     look.HasFont = font != nullptr && GetObjectW(font, sizeof look.Font, &look.Font) != 0;
 
-    // A memory device context stands in for the one the control paints with.
+    // A memory device context stands in for the one the control paints with, and the message is
+    // the one the control sends: an entry field that takes typing asks as an edit, a label or a
+    // disabled field as a static.
+    wchar_t className[16] = {};
+    GetClassNameW(control, className, 16);
+    const bool takesTyping = lstrcmpiW(className, L"Edit") == 0 && IsWindowEnabled(control) &&
+                             !(GetWindowLongW(control, GWL_STYLE) & ES_READONLY);
     const HDC dc = CreateCompatibleDC(nullptr);
     SetTextColor(dc, control_look::UnsetColour);
     SetBkMode(dc, OPAQUE);
-    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
-        form, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+    const auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(form, takesTyping ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
+                     reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
     LOGBRUSH brushLook{};
     look.Coloured = brush != nullptr && GetObjectW(brush, sizeof brushLook, &brushLook) != 0;
     look.TextColour = GetTextColor(dc);

@@ -22,7 +22,9 @@ struct ControlLook {
     BOOL Found;    // the main window has a child with the control's identifier
     BOOL HasFont;  // WM_GETFONT gave a font that GetObjectW read into Font
     LOGFONTW Font;
-    BOOL Coloured;  // the main window answered WM_CTLCOLORSTATIC for the control with a brush
+    // The main window answered the control's WM_CTLCOLOREDIT (a field that takes typing) or
+    // WM_CTLCOLORSTATIC (a label, a disabled field) with a brush.
+    BOOL Coloured;
     COLORREF TextColour;
     int BackgroundMode;
     COLORREF BrushColour;

@@ -28,7 +28,6 @@
 
 #include <pendulix/calculate.h>
 #include <pendulix/current_number_separators.h>
-#include <pendulix/error_message.h>
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/desktop_placement.h>
 #include <pendulix/rules/form_colours.h>
@@ -38,9 +37,9 @@
 #include <pendulix/rules/title.h>
 #include <pendulix/rules/window_layout.h>
 
-#include "colours.h"
 #include "control_ids.h"
 #include "control_look_probe.h"
+#include "greyed_text.h"
 #include "message_box_reader.h"
 #include "window_cases.h"
 
@@ -62,9 +61,9 @@ std::wstring Wide(std::u16string_view text) {
     return std::wstring(text.begin(), text.end());
 }
 
-// What the error box shows of `message`: the frame's full stop, and its display rule.
-std::wstring BoxText(std::u16string message) {
-    return Wide(MessageForDisplay(WithFullStop(std::move(message))));
+// What the error box shows of `message`.
+std::wstring BoxText(std::u16string_view message) {
+    return Wide(ErrorBoxText(message));
 }
 
 // The box a calculation of `a`, `b` and `c` raises, with the marks in force.
@@ -672,6 +671,41 @@ void CheckResultCopied(const Window& window, std::wstring_view result) {
     CheckFocus(window, "Button1", "Ctrl+C on Button1");
 }
 
+// Ctrl+C on Button1 while another program holds the clipboard open: the copy fails, and is shown
+// as every failure is, in one box with the system's words for it; the clipboard keeps what it
+// held, and the focus comes back to Button1. Starts and ends with the focus on Button1.
+void CheckCopyRefused(const Window& window, DWORD process) {
+    Step("Ctrl+C on Button1 while another program holds the clipboard");
+    PutOnClipboard(UsersClipboard);
+    static const HWND holder = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!OpenClipboard(holder)) {
+        Check(false, "the clipboard held open by the driver");
+        return;
+    }
+    Press('C', {VK_CONTROL});
+    const bool shown = WaitFor([&] { return !VisibleBoxes(process).empty(); }, 5000);
+    CloseClipboard();
+    Check(shown, "a copy refused: no error box");
+    if (shown) {
+        // The box is modal: a second one could only come from the same key.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const std::vector<HWND> boxes = VisibleBoxes(process);
+        Check(boxes.size() == 1, "a copy refused: " + std::to_string(boxes.size()) + " boxes");
+        const ShownBox box = ReadMessageBox(boxes.front());
+        Check(box.Caption == L"Pendulix" && box.Text.size() > 1 && box.Text.back() == L'.' &&
+                  box.Buttons == std::vector<std::wstring>{L"OK"} && box.HasIcon,
+              "a copy refused: the box says \"" + Narrow(box.Text) + "\" under \"" +
+                  Narrow(box.Caption) + "\"");
+        SetForegroundWindow(boxes.front());
+        Press(VK_RETURN);
+        Check(WaitFor([&] { return VisibleBoxes(process).empty(); }),
+              "a copy refused: the box stays open");
+    }
+    CheckFocus(window, "Button1", "a copy refused, after the box");
+    CheckClipboard(UsersClipboard, "a copy refused");
+}
+
 // The window minimized and restored, as from its title bar and its taskbar button, gives the focus
 // back to the control that had it: Edit2, reached with Tab from Edit1, which Down on Button1
 // reaches. Starts with the focus on Button1.
@@ -874,11 +908,47 @@ std::string DescribeColour(COLORREF colour) {
            ", " + std::to_string(GetBValue(colour)) + ")";
 }
 
+COLORREF ToColour(Rgb colour) {
+    return RGB(colour.Red, colour.Green, colour.Blue);
+}
+
+// The colours a control of the form is drawn in while High Contrast is off, as the system
+// reports its colours (GetSysColor) and the form's table gives its own: a label's text, the
+// form's colour or the window text, on the button face, which is the window's; an entry field's
+// text on the window colour; the disabled result's in the grey of disabled text, on the face.
+struct FormLook {
+    COLORREF Text, Background;
+    bool Greyed;  // Text is the system's grey, which may read too faintly as it is
+};
+FormLook FormLookOf(const ControlDefinition& control) {
+    const COLORREF text =
+        control.TextColor ? ToColour(*control.TextColor) : GetSysColor(COLOR_WINDOWTEXT);
+    if (control.Kind == ControlKind::Label)
+        return {text, GetSysColor(COLOR_BTNFACE), false};
+    if (control.Kind == ControlKind::Button)
+        return {GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNFACE), false};
+    if (!control.Enabled)
+        return {GetSysColor(COLOR_GRAYTEXT), GetSysColor(COLOR_BTNFACE), true};
+    return {text, GetSysColor(COLOR_WINDOW), false};
+}
+
+Rgb ToRgb(COLORREF colour) {
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+// Whether `shown` is `expected`; for greyed text, whether it is the system's grey made readable.
+bool ShownAs(COLORREF shown, const FormLook& expected) {
+    return expected.Greyed ? greyed_text::ReadableFrom(ToRgb(shown), ToRgb(expected.Text),
+                                                       ToRgb(expected.Background))
+                           : shown == expected.Text;
+}
+
 // Each control's font as the window rules give it at this density, and the colours the window
-// procedure sets for WM_CTLCOLORSTATIC, as the form's colours give them in the system's colours:
-// the labels' red on the window's own button face, the disabled result field's grey text. Fonts
-// and device contexts are the program's own handles, so they are read inside its process, by a
-// hook of the driver's.
+// procedure sets for the control's WM_CTLCOLOREDIT or WM_CTLCOLORSTATIC, as the system's colours
+// and the form's table give them: the labels' red on the window's own button face, the entry
+// fields' text on the window colour, the disabled result field's grey text. Fonts and device
+// contexts are the program's own handles, so they are read inside its process, by a hook of the
+// driver's.
 void CheckControlLooks(const Window& window, int dpi) {
     Step("the controls' fonts and colours, read in the program");
     using control_look::Answer;
@@ -934,24 +1004,18 @@ void CheckControlLooks(const Window& window, int dpi) {
                   DescribeFont(got.lfFaceName, -got.lfHeight, got.lfWeight, got.lfCharSet) +
                   ", expected " + DescribeFont(face, font.PixelHeight, weight, ANSI_CHARSET));
 
-        // What paints through WM_CTLCOLORSTATIC: the labels, and a field that is disabled.
-        if (control.Kind == ControlKind::Edit && control.Enabled)
-            continue;
+        // What paints through WM_CTLCOLOREDIT and WM_CTLCOLORSTATIC: the labels and the fields.
         if (control.Kind == ControlKind::Button)
             continue;
-        const SystemColours system = CurrentSystemColours();
-        const ControlColours colours = ColoursOf(control, ContrastRequest::None, system);
-        const COLORREF text = ToCOLORREF(colours.Text);
-        Check(look.TextColour == text, control.Name + ": text colour " +
-                                           DescribeColour(look.TextColour) + ", expected " +
-                                           DescribeColour(text));
-        const COLORREF background = ToCOLORREF(colours.Background);
-        Check(look.Coloured && look.BrushColour == background,
+        const FormLook expected = FormLookOf(control);
+        Check(ShownAs(look.TextColour, expected),
+              control.Name + ": text colour " + DescribeColour(look.TextColour) + ", expected " +
+                  (expected.Greyed ? "readable from " : "") + DescribeColour(expected.Text));
+        Check(look.Coloured && look.BrushColour == expected.Background,
               control.Name + ": brush " + DescribeColour(look.BrushColour) + ", expected " +
-                  DescribeColour(background));
+                  DescribeColour(expected.Background));
         if (control.Kind == ControlKind::Label)
-            Check(background == ToCOLORREF(WindowColour(system)) &&
-                      look.BackgroundMode == TRANSPARENT,
+            Check(look.BackgroundMode == TRANSPARENT,
                   control.Name +
                       " draws no background of its own over the window's: background "
                       "mode " +
@@ -979,26 +1043,29 @@ int Distance(COLORREF a, COLORREF b) {
            std::abs(GetBValue(a) - GetBValue(b));
 }
 
-// The disabled result field as the screen shows it: its background, and at its farthest from it
-// its text, in the colours the form gives it in the system's colours, readable at 4.5:1.
-void CheckDisabledFieldDrawn(const Window& window) {
-    Step("the disabled result field's colours on the screen");
-    const ControlColours colours = ColoursOf(DefinedControl(Form17Definition, "Edit4"),
-                                             ContrastRequest::None, CurrentSystemColours());
-    RECT client;
-    const std::vector<COLORREF> pixels = ClientPixels(window["Edit4"], client);
-    const COLORREF background = ToCOLORREF(colours.Background), text = ToCOLORREF(colours.Text);
-    COLORREF farthest = background;
-    for (const COLORREF pixel : pixels)
-        if (Distance(pixel, background) > Distance(farthest, background))
-            farthest = pixel;
-    Check(!pixels.empty() && pixels.front() == background,
-          "Edit4's background is " + DescribeColour(pixels.empty() ? 0 : pixels.front()) +
-              ", expected " + DescribeColour(background));
-    Check(farthest == text,
-          "Edit4's text is " + DescribeColour(farthest) + ", expected " + DescribeColour(text));
-    Check(ContrastRatio(colours.Text, colours.Background) >= ReadableContrast,
-          "Edit4's text reads at 4.5:1");
+// Each field as the screen shows it, the disabled result's among them: its background, and at its
+// farthest from it its text, in the system's colours and the form's, the greyed result readable
+// at 4.5:1.
+void CheckFieldsDrawn(const Window& window) {
+    Step("the fields' colours on the screen");
+    for (const ControlDefinition& control : Form17Definition.Controls) {
+        if (control.Kind != ControlKind::Edit)
+            continue;
+        const FormLook expected = FormLookOf(control);
+        RECT client;
+        const std::vector<COLORREF> pixels = ClientPixels(window[control.Name], client);
+        COLORREF farthest = expected.Background;
+        for (const COLORREF pixel : pixels)
+            if (Distance(pixel, expected.Background) > Distance(farthest, expected.Background))
+                farthest = pixel;
+        Check(!pixels.empty() && pixels.front() == expected.Background,
+              control.Name + "'s background is " +
+                  DescribeColour(pixels.empty() ? 0 : pixels.front()) + ", expected " +
+                  DescribeColour(expected.Background));
+        Check(ShownAs(farthest, expected),
+              control.Name + "'s text is " + DescribeColour(farthest) + ", expected " +
+                  (expected.Greyed ? "readable from " : "") + DescribeColour(expected.Text));
+    }
 }
 
 HWND WaitForWindow() {
@@ -1164,9 +1231,10 @@ int Run(const std::wstring& program, int dpi) {
     ClickCentre(window["Button1"]);
     ExpectText(window["Edit4"], L"1,125,000.00", "4, 1500 and 3000 calculated");
     CheckFocus(window, "Button1", "a click on Button1");
-    CheckDisabledFieldDrawn(window);
+    CheckFieldsDrawn(window);
     Screenshot("window-" + std::to_string(dpi) + "dpi");
     CheckResultCopied(window, L"1,125,000.00");
+    CheckCopyRefused(window, process.Id());
     CheckFocusComesBackAfterMinimize(window, "after a calculation");
 
     CheckKeyboard(window);

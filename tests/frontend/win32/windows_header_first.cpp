@@ -15,8 +15,10 @@
 #include <pendulix/rules/density_scaling.h>
 #include <pendulix/rules/desktop_placement.h>
 #include <pendulix/rules/form17.h>
+#include <pendulix/rules/form_behaviour.h>
 #include <pendulix/rules/form_colours.h>
 #include <pendulix/rules/form_definition.h>
+#include <pendulix/rules/form_window.h>
 #include <pendulix/rules/front_end.h>
 #include <pendulix/rules/geometry.h>
 #include <pendulix/rules/icon_directory.h>
@@ -31,13 +33,11 @@
 #include "clipboard.h"
 #include "colours.h"
 #include "control_ids.h"
-#include "control_text.h"
+#include "first_show_placement.h"
 #include "fonts.h"
 #include "form.h"
-#include "form_binding.h"
 #include "geometry_conversion.h"
 #include "system_error.h"
-#include "tab_order.h"
 #include "text_conversion.h"
 #include "unit17.h"
 #include "window_icon.h"

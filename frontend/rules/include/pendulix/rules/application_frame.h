@@ -1,10 +1,10 @@
 // The application object as every platform has it: its title and flags, the forms it owns, the
 // start-up routine, the one exception guard and where a failure goes. A platform's application
 // class derives from TApplicationFrame and supplies only what its platform does differently, the
-// operations that ApplicationPlatform names; the compiler checks them where the frame is built.
+// operations that ApplicationPlatform names (front_end.h); the compiler checks them where the
+// frame is built.
 #pragma once
 
-#include <concepts>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include <pendulix/current_number_separators.h>
-#include <pendulix/error_message.h>
 #include <pendulix/exceptions.h>
+#include <pendulix/rules/front_end.h>
 #include <pendulix/rules/message_for_display.h>
 #include <pendulix/rules/title.h>
 
@@ -26,35 +26,6 @@ enum MessageBoxFlags : unsigned {
     MessageBoxOk = 0x00,
     MessageBoxIconStop = 0x10,
 };
-
-// What a platform's application class supplies to the frame.
-// Formatters of different versions indent a requires-expression differently: kept as written.
-// clang-format off
-template <class TApplication>
-concept ApplicationPlatform = requires(TApplication& application, typename TApplication::Form& form,
-                                       std::u16string_view text, std::u16string_view caption,
-                                       unsigned flags) {
-    // A modal system message box with `text` under `caption`, owned by the active form, or by the
-    // application's own window when no form is active. Every other window of the program stays
-    // disabled while it is shown. Returns the button pressed.
-    { application.ShowModalBox(text, caption, flags) } -> std::same_as<int>;
-    // The window that is active and the control in it that has the focus, as a value that
-    // RestoreFocus makes active and focused again, as far as they still exist: a box takes both.
-    application.RestoreFocus(application.SavedFocus());
-    // Ends a mouse capture, so that no control goes on waiting for a button release that the box
-    // is about to take.
-    requires noexcept(application.CancelMouseCapture());
-    // Told once, when the first form has been built: from now on closing it ends the message
-    // loop. Its platform window exists from now on, still hidden.
-    application.MainFormCreated(form);
-    // Shows the main form as the process was asked to show its window, and takes and dispatches
-    // messages until the quit message arrives. What the processing of a message throws goes to
-    // HandleException, and the loop goes on.
-    application.RunMessageLoop(form);
-    // Posts the quit message: the loop ends once the message being handled is done.
-    application.Terminate();
-};
-// clang-format on
 
 // The text of the last-resort box for `failure`, an object that is no Exception: its what() read
 // as UTF-8, as the program's own reports and the standard library's ASCII messages give it;
@@ -135,19 +106,16 @@ class TApplicationFrame {
         }
     }
 
-    // The error box for `e`: its message with a full stop added where it ends in a character
-    // above '.', under Title, with one OK button and the stop icon.
+    // The error box for `e`: its ErrorBoxText under Title, with one OK button and the stop icon.
     void ShowException(const Exception& e) {
-        ShowMessageBox(WithFullStop(e.Message()), Title, MessageBoxOk | MessageBoxIconStop);
+        ShowBox(ErrorBoxText(e.Message()), Title, MessageBoxOk | MessageBoxIconStop);
     }
 
     // A modal message box (ApplicationPlatform::ShowModalBox); a very long text is shown
-    // shortened. Afterwards the window that was active gets its focus back where it was.
+    // shortened (MessageForDisplay). Afterwards the window that was active gets its focus back
+    // where it was.
     int ShowMessageBox(std::u16string_view text, std::u16string_view caption, unsigned flags) {
-        const auto focus = Self().SavedFocus();
-        const int answer = Self().ShowModalBox(MessageForDisplay(text), caption, flags);
-        Self().RestoreFocus(focus);
-        return answer;
+        return ShowBox(MessageForDisplay(text), caption, flags);
     }
 
     // A settings-change notification from the platform: the number marks are read again, unless
@@ -214,6 +182,14 @@ class TApplicationFrame {
 
   private:
     TApplication& Self() { return static_cast<TApplication&>(*this); }
+
+    // `shown` as it is, with the focus saved before and restored after.
+    int ShowBox(std::u16string_view shown, std::u16string_view caption, unsigned flags) {
+        const auto focus = Self().SavedFocus();
+        const int answer = Self().ShowModalBox(shown, caption, flags);
+        Self().RestoreFocus(focus);
+        return answer;
+    }
 
     std::vector<std::unique_ptr<Form>> forms_;
     Form* mainForm_ = nullptr;

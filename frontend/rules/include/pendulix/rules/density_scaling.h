@@ -15,8 +15,8 @@ inline constexpr int DesignDpi = 96;
 inline constexpr int DesignTextHeight = 14;
 
 // [numerator / denominator] for a positive denominator.
-//   RoundedQuotient(33, 2) -> 17     RoundedQuotient(-33, 2) -> -17     RoundedQuotient(55, 4) ->
-//   14
+//   RoundedQuotient(33, 2) -> 17     RoundedQuotient(-33, 2) -> -17
+//   RoundedQuotient(55, 4) -> 14
 int RoundedQuotient(long long numerator, long long denominator);
 
 // The window font's pixel height on a screen of `dpi`: unchanged at the design density,

@@ -1,8 +1,8 @@
-// The main window's behaviour, written once over the form half of the front-end contract: each
-// front end's TForm17 binds it to its toolkit. It makes itself the handler of the entries'
-// changes and of the keys on the button; the button's click the form binds by name to its class's
-// Button1Click, which runs Button1Click here. The names are the form's own, as the form file names
-// its controls and its click handler.
+// The main window's behaviour, written once over the form half of the front-end contract
+// (FormFrontEnd, front_end.h): each front end's TForm17 binds it to its own TForm. It makes itself
+// the handler of the entries' changes and of the keys on the button; the button's click the form
+// binds by name to its class's Button1Click, which runs Button1Click here. The names are the form's
+// own, as the form file names its controls and its click handler.
 #pragma once
 
 #include <initializer_list>
@@ -10,6 +10,7 @@
 
 #include <pendulix/calculate.h>
 #include <pendulix/current_number_separators.h>
+#include <pendulix/rules/form_behaviour.h>
 #include <pendulix/rules/form_definition.h>
 #include <pendulix/rules/front_end.h>
 #include <pendulix/rules/keyboard_rules.h>

@@ -1,6 +1,6 @@
 // The main window as data: the window's properties and its controls with theirs, laid out in
-// pixels for a 96-dpi screen. The table is generated from the form file at build time, so both
-// front ends build the same window from the one definition.
+// pixels for a 96-dpi screen. The table is generated from the form file at build time, so every
+// front end builds the same window from the one definition.
 #pragma once
 
 #include <cstddef>
@@ -36,7 +36,7 @@ struct ControlDefinition {
     std::optional<FontDefinition> Font;  // a font of its own; otherwise the window font
     std::optional<Rgb> TextColor;        // otherwise the system's window-text colour
     bool Enabled = true;
-    int TabOrder = -1;  // -1: no tab stop (labels)
+    int TabOrder = -1;  // its place among the tab stops; -1: no tab stop (labels)
     // What a screen reader calls the control: a field is named like its label, a label or the
     // button by its caption.
     std::u16string AccessibleName;
@@ -66,6 +66,10 @@ struct FormDefinition {
 // The main window's definition.
 extern const FormDefinition Form17Definition;
 
+// Whether Tab reaches `control`, while it is enabled: the form gives it a place in the tab order.
+//   IsTabStop(Edit4) -> true (though disabled)     IsTabStop(Label1) -> false
+bool IsTabStop(const ControlDefinition& control);
+
 // The indexes of `form`'s controls that the keyboard's Tab walks, in tab order. For Form17: Edit1,
 // Edit2, Edit3, Edit4, Button1 (Edit4 is a tab stop, though disabled: it is passed over while it
 // is).
@@ -82,5 +86,12 @@ std::string_view FirstFocusedControl(const FormDefinition& form);
 // that name nothing come last, where they precede no control. For Form17: Label1, Edit1, Label2,
 // Edit2, Label3, Edit3, Label4, Edit4, Button1.
 std::vector<std::size_t> ChildWindowOrder(const FormDefinition& form);
+
+// Thrown when a form lacks a control its class names:
+//   MissingControlMessage("Edit4") -> u"Control Edit4 not found in the form definition"
+std::u16string MissingControlMessage(std::string_view name);
+
+// The definition of `form`'s control named `name`; throws MissingControlMessage when there is none.
+const ControlDefinition& DefinedControl(const FormDefinition& form, std::string_view name);
 
 }  // namespace pendulix

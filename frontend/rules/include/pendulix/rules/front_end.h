@@ -1,18 +1,13 @@
-// The form half of what every front end supplies: the calls a window built from its form
-// definition and a form's behaviour make on its controls, as contracts the compiler checks, and
-// what is done with them the same everywhere (find a control by name, lay out and dress the
-// window, perform a key on a push button). The application half is in application_frame.h.
+// What every front end supplies, in one place, as contracts the compiler checks: the application's
+// operations, which the frame runs on (application_frame.h), and the form's, which the walks that
+// build a window (form_window.h) and a form's behaviour (form_behaviour.h, form17.h) call. Each
+// front end's TApplication and TForm static_assert them: ApplicationPlatform and FrontEndForm.
 #pragma once
 
-#include <algorithm>
 #include <concepts>
-#include <cstddef>
 #include <functional>
-#include <iterator>
-#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <pendulix/exceptions.h>
 #include <pendulix/rules/form_colours.h>
@@ -23,7 +18,41 @@
 
 namespace pendulix {
 
-// A control as the form has a front end make it, with every choice about it made here.
+// Formatters of different versions indent a requires-expression differently: kept as written.
+// clang-format off
+
+// ---- The application ----------------------------------------------------------------------
+
+// What a platform's application class supplies to the frame.
+template <class TApplication>
+concept ApplicationPlatform = requires(TApplication& application, typename TApplication::Form& form,
+                                       std::u16string_view text, std::u16string_view caption,
+                                       unsigned flags) {
+    // A modal system message box with `text` under `caption`, owned by the active form, or by the
+    // application's own window when no form is active. Every other window of the program stays
+    // disabled while it is shown. Returns the button pressed.
+    { application.ShowModalBox(text, caption, flags) } -> std::same_as<int>;
+    // The window that is active and the control in it that has the focus, as a value that
+    // RestoreFocus makes active and focused again, as far as they still exist: a box takes both.
+    application.RestoreFocus(application.SavedFocus());
+    // Ends a mouse capture, so that no control goes on waiting for a button release that the box
+    // is about to take.
+    requires noexcept(application.CancelMouseCapture());
+    // Told once, when the first form has been built: from now on closing it ends the message
+    // loop. Its platform window exists from now on, still hidden.
+    application.MainFormCreated(form);
+    // Shows the main form as the process was asked to show its window, and takes and dispatches
+    // messages until the quit message arrives. What the processing of a message throws goes to
+    // HandleException, and the loop goes on.
+    application.RunMessageLoop(form);
+    // Posts the quit message: the loop ends once the message being handled is done.
+    application.Terminate();
+};
+
+// ---- The form -----------------------------------------------------------------------------
+
+// A control as the form has a front end make it, with every choice about it made by the rules
+// (NewControlOf).
 struct NewControl {
     std::string_view Name;  // the form's name for it, which the toolkit knows it by
     ControlKind Kind = ControlKind::Label;
@@ -32,14 +61,6 @@ struct NewControl {
     bool Enabled = true;
     std::u16string_view AccessibleName;  // what a screen reader calls it
 };
-
-// What `control` is made as: a tab stop where the form gives it a place in the tab order.
-//   NewControlOf(Edit4) -> {"Edit4", Edit, u"", .TabStop = true, .Enabled = false, u"X"}
-//   NewControlOf(Label1) -> {"Label1", Label, u"Primeiro Valor", .TabStop = false, ...}
-NewControl NewControlOf(const ControlDefinition& control);
-
-// Formatters of different versions indent a requires-expression differently: kept as written.
-// clang-format off
 
 // A form's controls, by a front end's own handle of a control (a widget, a window, an element of
 // a page), of which a default-constructed one is the null handle.
@@ -57,7 +78,9 @@ concept ControlMakingFrontEnd = NamedControls<T> &&
                                          const NewControl& made) {
     // A control of `made`'s kind, named, with its text, tab stop, enabled state and accessible
     // name, on the window after the controls made before it. For a control that a label names,
-    // `label` is that label, made before it; otherwise the null handle.
+    // `label` is that label, made before it; otherwise the null handle. Taking over a control that
+    // is there already (a page's, drawn before its program arrived) is one way of making it, once
+    // it is found to be the control `made` asks for; a control that cannot be made throws.
     { window.CreateControl(made, label) } -> std::same_as<typename T::Control>;
 };
 
@@ -86,11 +109,11 @@ concept ColouredFrontEnd = NamedControls<T> &&
     window.SetControlColours(control, colours);
 };
 
-// A desktop window, still hidden, for BuildFormWindow to make, lay out and dress.
+// A window, still hidden, for BuildFormWindow to make, lay out and dress.
 template <class T>
 concept FormWindowFrontEnd = ControlMakingFrontEnd<T> && LaidOutFrontEnd<T> && ColouredFrontEnd<T> &&
                              requires(T& window, const T& constWindow,
-                                      const SmallIconImage& icon) {
+                                      typename T::Control control, const SmallIconImage& icon) {
     // The side of the square a window's small icon takes on this platform, in pixels.
     { constWindow.SmallIconSize() } -> std::same_as<int>;
     // The image the title bar, the taskbar and the task switcher show.
@@ -98,9 +121,11 @@ concept FormWindowFrontEnd = ControlMakingFrontEnd<T> && LaidOutFrontEnd<T> && C
     // Centres the whole window, frame included, on the desktop when it is first shown, and never
     // again: the user may move it.
     window.CentreOnFirstShow();
+    // `control` has the focus when the window first shows (FirstFocusedControl).
+    window.FocusOnFirstShow(control);
 };
 
-// A front end's bindings of a form's behaviour to its toolkit.
+// What a form's behaviour asks of its controls, as the toolkit answers it.
 template <class T>
 concept FormFrontEnd = NamedControls<T> &&
                        requires(T& frontEnd, const T& constFrontEnd, typename T::Control control,
@@ -113,7 +138,9 @@ concept FormFrontEnd = NamedControls<T> &&
     // focus staying on `control`; an empty text takes back what would still be presented.
     frontEnd.Describe(control, text);
     frontEnd.Announce(control, text);
-    // Replaces what the clipboard holds, for any program to paste.
+    // Replaces what the clipboard holds, for any program to paste. A copy that fails is reported
+    // as every other failure is, in the error box, with the platform's words for it: thrown, or,
+    // where the platform answers only later, handed to the application's one handler then.
     frontEnd.CopyToClipboard(text);
     // A push button clicked, as by the user.
     frontEnd.Click(control);
@@ -130,155 +157,19 @@ concept FormFrontEnd = NamedControls<T> &&
     frontEnd.OnChange(control, std::function<void()>());
     frontEnd.OnButtonKey(control, std::function<bool(ButtonKey, KeyModifiers)>());
 };
+
+// A front end's form: the window built from its definition, and the bindings of its behaviour.
+template <class T>
+concept FrontEndForm = FormWindowFrontEnd<T> && FormFrontEnd<T>;
+
 // clang-format on
 
-// The definition of `form`'s control named `name`; throws when there is none, with the text
-// FindControl throws.
-const ControlDefinition& DefinedControl(const FormDefinition& form, std::string_view name);
+// What the error box says of a copy that failed where the platform gives no words for it.
+inline constexpr std::u16string_view CopyFailedMessage =
+    u"The text could not be put on the clipboard";
 
-// Thrown when a form lacks a control its class names:
-//   MissingControlMessage("Edit4") -> u"Control Edit4 not found in the form definition"
-std::u16string MissingControlMessage(std::string_view name);
-
-// The control of the form named `name`; throws when the form has none.
-template <NamedControls FrontEnd>
-typename FrontEnd::Control FindControl(const FrontEnd& frontEnd, std::string_view name);
-
-// Makes `form`'s controls on `window` in ChildWindowOrder: each label right before the control it
-// names, which the platforms that name a field after the static text before it rely on, and the
-// tab stops in tab order, which the toolkits walk for Tab in the order they were made. Returns
-// them in definition order.
-template <ControlMakingFrontEnd Window>
-std::vector<typename Window::Control> CreateFormControls(Window& window,
-                                                         const FormDefinition& form) {
-    using Control = typename Window::Control;
-    std::vector<Control> controls(form.Controls.size());
-    for (const std::size_t index : ChildWindowOrder(form)) {
-        const ControlDefinition& control = form.Controls[index];
-        Control label{};
-        for (std::size_t other = 0; other < form.Controls.size(); ++other)
-            if (form.Controls[other].LabelFor == control.Name && controls[other] != Control{})
-                label = controls[other];
-        controls[index] = window.CreateControl(NewControlOf(control), label);
-    }
-    return controls;
-}
-
-// Colours the window and each of `form`'s controls as ColoursOf gives them for the user's
-// `request`, in the platform's `system` colours. Throws when a control of the form is missing.
-template <ColouredFrontEnd Window>
-void ColourFormWindow(Window& window, const FormDefinition& form, ContrastRequest request,
-                      const SystemColours& system) {
-    window.SetWindowColour(WindowColour(system));
-    for (const ControlDefinition& control : form.Controls)
-        window.SetControlColours(FindControl(window, control.Name),
-                                 ColoursOf(control, request, system));
-}
-
-// Lays the window out for a screen of `dpi` logical pixels per inch with the platform's
-// `measures`. Throws when a control of the form is missing.
-template <LaidOutFrontEnd Window>
-void LayOutFormWindow(Window& window, const FormDefinition& form, int dpi,
-                      const TextMeasures& measures) {
-    const WindowLayout layout = LayOutWindow(form, dpi, measures);
-    window.SetWindowFont(layout.Font);
-    for (std::size_t i = 0; i < form.Controls.size(); ++i)
-        window.PlaceControl(FindControl(window, form.Controls[i].Name), form.Controls[i],
-                            layout.Controls[i]);
-    window.SetClientSize(layout.ClientSize);
-}
-
-// Makes the controls (CreateFormControls), lays the window out (LayOutFormWindow), colours it for
-// the user's `request` (ColourFormWindow), gives it the image of the icon file `iconFile` that its
-// small icon shows, and has it centred at its first show where the form says so. A window with no
-// readable image keeps the platform's.
-template <FormWindowFrontEnd Window>
-void BuildFormWindow(Window& window, const FormDefinition& form, int dpi,
-                     const TextMeasures& measures, std::span<const std::byte> iconFile,
-                     ContrastRequest request, const SystemColours& system) {
-    CreateFormControls(window, form);
-    LayOutFormWindow(window, form, dpi, measures);
-    ColourFormWindow(window, form, request, system);
-    if (const auto icon = ChooseSmallIconImage(iconFile, window.SmallIconSize()))
-        window.SetWindowIcon(*icon);
-    if (form.CentredOnDesktop)
-        window.CentreOnFirstShow();
-}
-
-// Gives the focus, as the keyboard does, to the next of `form`'s tab stops after `from` that can
-// take it, or the previous one, wrapping at both ends (NextInTabOrder); nothing moves when no
-// other can. Throws when a control of the form is missing.
-template <FormFrontEnd FrontEnd>
-void MoveFocusAlongTabOrder(FrontEnd& frontEnd, const FormDefinition& form,
-                            typename FrontEnd::Control from, bool forward) {
-    std::vector<typename FrontEnd::Control> stops;
-    for (const std::size_t index : TabStopsInOrder(form))
-        stops.push_back(FindControl(frontEnd, form.Controls[index].Name));
-    const auto next = NextInTabOrder(
-        stops, from, forward, [&](const auto& control) { return frontEnd.TakesFocus(control); });
-    if (next != from)
-        frontEnd.FocusFromKeyboard(next);
-}
-
-// A form class's handler of a control's event, by the name the form gives it ("Button1Click").
-template <class TFormClass, class Control>
-struct NamedHandler {
-    std::string_view Name;
-    void (TFormClass::*Method)(Control sender);
-};
-
-// Thrown when the form names a handler its class lacks:
-//   MissingHandlerMessage("Button1Click") -> u"Handler Button1Click not found in the form class"
-std::u16string MissingHandlerMessage(std::string_view name);
-
-// Makes each of the `handlers` of `owner`, an object of the form class, what runs when the user
-// clicks the control whose click the form binds to it by name, with that control as the sender.
-// Throws when the form names a handler that `handlers` lacks, or a control is missing.
-template <FormFrontEnd FrontEnd, class TFormClass, std::size_t Count>
-void BindHandlers(FrontEnd& frontEnd, const FormDefinition& form, TFormClass& owner,
-                  const NamedHandler<TFormClass, typename FrontEnd::Control> (&handlers)[Count]) {
-    for (const ControlDefinition& control : form.Controls) {
-        if (control.OnClick.empty())
-            continue;
-        const auto* handler =
-            std::find_if(std::begin(handlers), std::end(handlers),
-                         [&](const auto& h) { return h.Name == control.OnClick; });
-        if (handler == std::end(handlers))
-            throw Exception(MissingHandlerMessage(control.OnClick));
-        const typename FrontEnd::Control sender = FindControl(frontEnd, control.Name);
-        frontEnd.OnClick(sender,
-                         [&owner, method = handler->Method, sender] { (owner.*method)(sender); });
-    }
-}
-
-// Performs on `button`, a control of `form`, what `key` pressed with `modifiers` does there by
-// the window rules, with `copyResult` for the copy keys. False when the key is not the button's
-// business and the toolkit goes on with it (Space, Tab, letters).
-template <FormFrontEnd FrontEnd, class CopyResult>
-bool PerformKeyOnButton(FrontEnd& frontEnd, const FormDefinition& form,
-                        typename FrontEnd::Control button, ButtonKey key, KeyModifiers modifiers,
-                        CopyResult copyResult) {
-    switch (ActionOfKeyOnButton(key, modifiers)) {
-        case ButtonKeyAction::Click:
-            frontEnd.Click(button);
-            return true;
-        case ButtonKeyAction::FocusPrevious:
-            MoveFocusAlongTabOrder(frontEnd, form, button, false);
-            return true;
-        case ButtonKeyAction::FocusNext:
-            MoveFocusAlongTabOrder(frontEnd, form, button, true);
-            return true;
-        case ButtonKeyAction::Swallow:
-            return true;
-        case ButtonKeyAction::CopyResult:
-            copyResult();
-            return true;
-        case ButtonKeyAction::PassOn:
-            break;
-    }
-    return false;
-}
-
+// The control of the form named `name`; throws when the front end has none, with the text
+// DefinedControl throws.
 template <NamedControls FrontEnd>
 typename FrontEnd::Control FindControl(const FrontEnd& frontEnd, std::string_view name) {
     const typename FrontEnd::Control control = frontEnd.ControlNamed(name);

@@ -11,6 +11,10 @@
 
 namespace pendulix {
 
+// The side of a window's small icon on the desktop the form was drawn on, at the design density:
+// what a platform without a size of its own (a page's caption) shows.
+inline constexpr int DesignSmallIconSize = 16;
+
 struct IcoImageEntry {
     Size ImageSize;  // a listed width or height of 0 stands for 256
     std::uint32_t Offset = 0;

@@ -1,4 +1,5 @@
-// What the keys do on the push button, and where the focus goes when it moves along the tab order.
+// What the keys do: Tab anywhere in the window, the keys on the push button, and where the focus
+// goes when it moves along the tab order.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +16,22 @@ struct KeyModifiers {
     bool Alt = false;
 };
 
+enum class TabKeyAction {
+    FocusNext,      // the focus goes to the next control in tab order, wrapping
+    FocusPrevious,  // ... to the previous one
+    Nothing,        // the focus stays, and the window's own walk of the tab stops leaves the key
+};
+
+// Tab pressed on any control of the window: with neither Ctrl nor Alt held it moves the focus
+// forward, with Shift back; with Ctrl or Alt it moves nothing, and the toolkit's walk must not
+// take it either (a dialog manager moves the focus with Ctrl too): Alt+Tab is the system's switch
+// between windows, Ctrl+Tab a browser's between its tabs.
+//   ActionOfTabKey({}) -> FocusNext
+//   ActionOfTabKey({.Shift = true}) -> FocusPrevious
+//   ActionOfTabKey({.Ctrl = true}) -> Nothing
+//   ActionOfTabKey({.Shift = true, .Alt = true}) -> Nothing
+TabKeyAction ActionOfTabKey(KeyModifiers modifiers);
+
 enum class ButtonKeyAction {
     Click,          // the button is clicked
     FocusPrevious,  // the focus goes to the previous control in tab order
@@ -26,10 +43,10 @@ enum class ButtonKeyAction {
 };
 
 // While the button has the focus: Enter with no Shift, Ctrl or Alt clicks it, and with any of
-// them does nothing; Left and Up move the focus back, Right and Down forward, unless Alt is held
-// (then the arrows belong to the system); Ctrl+C or Ctrl+Insert alone copies the result, which the
-// user can neither select nor focus where it is shown. There is no default or cancel button, so
-// nothing else is the button's business.
+// them does nothing; Left and Up move the focus back, Right and Down forward, and with Alt held
+// they do nothing and go no further; Ctrl+C or Ctrl+Insert alone copies the result, which the user
+// can neither select nor focus where it is shown. There is no default or cancel button, so nothing
+// else is the button's business.
 //   ActionOfKeyOnButton(Enter, {}) -> Click
 //   ActionOfKeyOnButton(Enter, {.Ctrl = true}) -> Swallow
 //   ActionOfKeyOnButton(Up, {}) -> FocusPrevious

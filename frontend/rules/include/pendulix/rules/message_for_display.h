@@ -1,4 +1,4 @@
-// How much of a message an error box shows.
+// What an error box shows of a message: how much of it, and the error box's text.
 #pragma once
 
 #include <string>
@@ -16,5 +16,13 @@ namespace pendulix {
 inline constexpr std::size_t MessageHeadLength = 1000;
 inline constexpr std::size_t MessageTailLength = 200;
 std::u16string MessageForDisplay(std::u16string_view message);
+
+// The text of the error box for a failure's `message`: a full stop added where it ends in a
+// character above '.' (WithFullStop), then shown as MessageForDisplay shows it, so that a long
+// message shortened still ends in its full stop.
+//   ErrorBoxText(u"Floating point division by zero") -> u"Floating point division by zero."
+//   ErrorBoxText(u"(see above)") -> u"(see above)"     ErrorBoxText(u"") -> u""
+//   ErrorBoxText(1,500 × "7" + "x") -> 1,000 × "7" + "…" + 198 × "7" + "x."
+std::u16string ErrorBoxText(std::u16string_view message);
 
 }  // namespace pendulix

@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pendulix/exceptions.h>
-#include <pendulix/rules/front_end.h>
-
-#include "recording_front_end.h"
+#include <pendulix/rules/form_window.h>
 
 using namespace pendulix;
 
@@ -60,6 +60,7 @@ class RecordingWindow {
     std::optional<Size> clientSize;
     std::optional<SmallIconImage> icon;
     int centred = 0;
+    std::vector<std::string> firstFocus;  // each control it was given, in order
 
     std::optional<Rgb> windowColour;
     std::map<std::string, ControlColours> colours;
@@ -89,6 +90,7 @@ class RecordingWindow {
     int SmallIconSize() const { return smallIconSize; }
     void SetWindowIcon(const SmallIconImage& image) { icon = image; }
     void CentreOnFirstShow() { ++centred; }
+    void FocusOnFirstShow(const Control& control) { firstFocus.push_back(control); }
 };
 
 static_assert(FormWindowFrontEnd<RecordingWindow>);
@@ -141,6 +143,7 @@ TEST(BuildFormWindow, LaysOutEveryControlAndDressesTheWindow) {
         ASSERT_TRUE(window.icon.has_value());
         EXPECT_EQ(window.icon->Index, ChooseSmallIconImage(globe, window.smallIconSize)->Index);
         EXPECT_EQ(window.centred, 1);
+        EXPECT_EQ(window.firstFocus, std::vector<std::string>{"Edit1"});
     }
 }
 
@@ -170,6 +173,43 @@ TEST(BuildFormWindow, MakesEveryControlInChildWindowOrderWithItsLabel) {
     EXPECT_EQ(window.colours.at("Label1").Text, (Rgb{255, 0, 0})) << "the form's own look";
 }
 
+// The focus starts in the first tab stop in tab order that is enabled, wherever the form lists
+// it; where none is, the window is given no control to start in.
+TEST(BuildFormWindow, TheFirstFocusGoesToTheFirstEnabledTabStop) {
+    const auto withEnabled = [](std::initializer_list<std::pair<const char*, bool>> changes) {
+        FormDefinition form = Form17Definition;
+        for (const auto& [name, enabled] : changes)
+            std::ranges::find(form.Controls, name, &ControlDefinition::Name)->Enabled = enabled;
+        return form;
+    };
+    FormDefinition buttonFirst = Form17Definition;
+    for (ControlDefinition& control : buttonFirst.Controls)
+        if (IsTabStop(control))
+            control.TabOrder = control.Name == "Button1" ? 0 : control.TabOrder + 1;
+    struct Case {
+        const char* Name;
+        FormDefinition Form;
+        std::vector<std::string> FirstFocus;
+    };
+    const Case cases[] = {
+        {"the form's own", Form17Definition, {"Edit1"}},
+        {"Edit1 disabled", withEnabled({{"Edit1", false}}), {"Edit2"}},
+        {"only the button enabled",
+         withEnabled({{"Edit1", false}, {"Edit2", false}, {"Edit3", false}}),
+         {"Button1"}},
+        {"the button first in tab order", buttonFirst, {"Button1"}},
+        {"nothing enabled",
+         withEnabled({{"Edit1", false}, {"Edit2", false}, {"Edit3", false}, {"Button1", false}}),
+         {}},
+    };
+    for (const Case& c : cases) {
+        RecordingWindow window;
+        BuildFormWindow(window, c.Form, 96, FixedMeasures(), {}, ContrastRequest::None,
+                        DesignSystemColours);
+        EXPECT_EQ(window.firstFocus, c.FirstFocus) << c.Name;
+    }
+}
+
 TEST(BuildFormWindow, WhatTheFormLeavesOutIsNotDone) {
     FormDefinition form = Form17Definition;
     form.CentredOnDesktop = false;
@@ -193,50 +233,4 @@ TEST(BuildFormWindow, AMissingControlIsAnError) {
         EXPECT_EQ(e.Message(), u"Control Edit3 not found in the form definition");
     }
     EXPECT_FALSE(window.clientSize.has_value()) << "nothing after the failure";
-}
-
-// Tab's walk over the form's tab stops in tab order, past those that cannot take the focus now.
-TEST(MoveFocusAlongTabOrder, GoesToTheNextTabStopThatTakesTheFocusWrapping) {
-    struct Case {
-        const char* From;
-        bool Forward;
-        const char* Expected;  // nullptr: the focus stays
-    };
-    const Case cases[] = {
-        {"Edit1", true, "Edit2"},   {"Edit3", true, "Button1"},  // past the disabled Edit4
-        {"Button1", true, "Edit1"}, {"Edit1", false, "Button1"}, {"Button1", false, "Edit3"},
-    };
-    for (const Case& c : cases) {
-        rules_test::RecordingFrontEnd frontEnd(Form17Definition);
-        MoveFocusAlongTabOrder(frontEnd, Form17Definition, c.From, c.Forward);
-        EXPECT_EQ(frontEnd.calls, std::vector<std::string>{std::string("Focus ") + c.Expected})
-            << c.From << (c.Forward ? " forward" : " back");
-    }
-    rules_test::RecordingFrontEnd alone(Form17Definition);
-    alone.focusable = {"Button1"};
-    MoveFocusAlongTabOrder(alone, Form17Definition, std::string("Button1"), true);
-    EXPECT_TRUE(alone.calls.empty()) << "no other control takes the focus";
-}
-
-namespace {
-
-struct TWithoutButton1Click {
-    void Calculate(std::string /*sender*/) {}
-    static constexpr NamedHandler<TWithoutButton1Click, std::string> Handlers[] = {
-        {"Calculate", &TWithoutButton1Click::Calculate}};
-};
-
-}  // namespace
-
-// A form class without the handler its form names cannot be bound.
-TEST(BindHandlers, AHandlerTheFormNamesMustBeTheClasss) {
-    TWithoutButton1Click form;
-    rules_test::RecordingFrontEnd frontEnd(Form17Definition);
-    try {
-        BindHandlers(frontEnd, Form17Definition, form, TWithoutButton1Click::Handlers);
-        FAIL() << "bound without Button1Click";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), u"Handler Button1Click not found in the form class");
-    }
-    EXPECT_TRUE(frontEnd.clicks.empty());
 }
