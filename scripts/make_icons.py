@@ -4,6 +4,8 @@
 resources/icons/globe.ico     window icon: 256 (PNG), 128, 48, 32, 16 (32-bit bitmaps + AND mask)
 resources/icons/mainicon.ico  application icon: one 32 x 32 image (32-bit bitmap + AND mask)
 resources/icons/hicolor/      the application icon for the desktop's icon theme
+resources/icons/web/          the application icon for a phone's home screen: 192 and 512 (any
+                              shape), 512 maskable and the 180 apple-touch-icon (both full-bleed)
 
 Needs rsvg-convert (Debian: librsvg2-bin). The outputs are committed, so building needs neither
 this script nor the renderer; run it again after editing an SVG.
@@ -12,6 +14,7 @@ import pathlib
 import struct
 import subprocess
 import tempfile
+import xml.etree.ElementTree as ElementTree
 import zlib
 
 ICONS = pathlib.Path(__file__).resolve().parent.parent / "resources" / "icons"
@@ -23,6 +26,40 @@ def render_png(svg: pathlib.Path, size: int) -> bytes:
         subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-f", "png",
                         "-o", str(out), str(svg)], check=True)
         return out.read_bytes()
+
+
+SVG = "http://www.w3.org/2000/svg"
+# The application icon's tile, which a full-bleed icon is filled with to its edges.
+TILE = "#f4b23c"
+# A mask may crop a maskable icon to the circle of 80 % of its side at its centre: the picture,
+# scaled by this, keeps the rounded corners of its tile inside it (their farthest points at
+# 0.6 x 0.378 of the side from the centre), with a little room.
+MASKABLE_SCALE = 0.6
+# A home screen that rounds the corners of an opaque square: the picture larger, its tile's own
+# corners kept.
+APPLE_TOUCH_SCALE = 0.8
+
+
+def render_full_bleed(svg: pathlib.Path, size: int, scale: float) -> bytes:
+    """The picture of `svg` scaled by `scale` about its centre on the tile's colour, which fills
+    the square to its edges: an icon that a platform may crop to any shape, and that has nothing
+    transparent for it to fill with black."""
+    ElementTree.register_namespace("", SVG)
+    picture = ElementTree.parse(svg).getroot()
+    left, top, width, height = (float(v) for v in picture.get("viewBox").split())
+    square = ElementTree.Element(f"{{{SVG}}}svg", {
+        "width": str(width), "height": str(height), "viewBox": picture.get("viewBox")})
+    ElementTree.SubElement(square, f"{{{SVG}}}rect", {
+        "x": str(left), "y": str(top), "width": str(width), "height": str(height), "fill": TILE})
+    centre_x, centre_y = left + width / 2, top + height / 2
+    group = ElementTree.SubElement(square, f"{{{SVG}}}g", {
+        "transform": f"translate({centre_x} {centre_y}) scale({scale}) "
+                     f"translate({-centre_x} {-centre_y})"})
+    group.extend(list(picture))
+    with tempfile.TemporaryDirectory() as tmp:
+        composed = pathlib.Path(tmp) / "full-bleed.svg"
+        ElementTree.ElementTree(square).write(composed, encoding="utf-8", xml_declaration=True)
+        return render_png(composed, size)
 
 
 def png_to_rgba(png: bytes) -> tuple[int, int, list[bytes]]:
@@ -106,6 +143,13 @@ def main() -> None:
         target = ICONS / "hicolor" / f"{size}x{size}" / "apps"
         target.mkdir(parents=True, exist_ok=True)
         (target / "com.movalquin.Pendulix.png").write_bytes(render_png(app, size))
+
+    web = ICONS / "web"
+    web.mkdir(exist_ok=True)
+    for size in (192, 512):
+        (web / f"icon-{size}x{size}.png").write_bytes(render_png(app, size))
+    (web / "maskable-512x512.png").write_bytes(render_full_bleed(app, 512, MASKABLE_SCALE))
+    (web / "apple-touch-icon.png").write_bytes(render_full_bleed(app, 180, APPLE_TOUCH_SCALE))
 
 
 if __name__ == "__main__":

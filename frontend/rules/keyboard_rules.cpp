@@ -37,4 +37,20 @@ bool ButtonClaimsKey(ButtonKey key, KeyModifiers modifiers) {
     return ActionOfKeyOnButton(key, modifiers) != ButtonKeyAction::PassOn;
 }
 
+FieldKeyAction ActionOfKeyInField(ButtonKey key, KeyModifiers modifiers, PrimaryPointer pointer,
+                                  ControlKind next) {
+    if (key != ButtonKey::Enter || modifiers.Shift || modifiers.Ctrl || modifiers.Alt ||
+        pointer != PrimaryPointer::Coarse)
+        return FieldKeyAction::PassOn;
+    switch (next) {
+        case ControlKind::Edit:
+            return FieldKeyAction::FocusNext;
+        case ControlKind::Button:
+            return FieldKeyAction::PressNext;
+        case ControlKind::Label:
+            break;
+    }
+    return FieldKeyAction::PassOn;
+}
+
 }  // namespace pendulix

@@ -43,6 +43,18 @@ KeyModifiers ModifiersOf(const val& event) {
             .Alt = event["altKey"].as<bool>()};
 }
 
+ButtonKey KeyPressed(const val& event) {
+    return KeyOf(event["key"].as<std::string>());
+}
+
+PrimaryPointer PrimaryPointerOfPage() {
+    return val::global("window")
+                   .call<val>("matchMedia", std::string("(pointer: coarse)"))["matches"]
+                   .as<bool>()
+               ? PrimaryPointer::Coarse
+               : PrimaryPointer::Fine;
+}
+
 void InstallButtonKeys(const std::string& button,
                        std::function<bool(ButtonKey, KeyModifiers)> onKey) {
     Hooks()[button] = std::move(onKey);
@@ -50,8 +62,7 @@ void InstallButtonKeys(const std::string& button,
 
 bool PressKeyOnButton(const val& event) {
     const auto hook = Hooks().find(event["target"]["id"].as<std::string>());
-    return hook != Hooks().end() &&
-           hook->second(KeyOf(event["key"].as<std::string>()), ModifiersOf(event));
+    return hook != Hooks().end() && hook->second(KeyPressed(event), ModifiersOf(event));
 }
 
 }  // namespace pendulix

@@ -19,6 +19,13 @@ KeyModifiers ModifiersOf(const emscripten::val& event);
 void InstallButtonKeys(const std::string& button,
                        std::function<bool(ButtonKey, KeyModifiers)> onKey);
 
+// The key of the keydown `event`, as the window rules name it.
+ButtonKey KeyPressed(const emscripten::val& event);
+
+// The page's primary pointer, as the browser tells it (the media feature `pointer`): coarse on a
+// touch screen.
+PrimaryPointer PrimaryPointerOfPage();
+
 // Hands the keydown `event` to the hook of the button it was pressed on: true when the button
 // took the key, which then goes no further.
 bool PressKeyOnButton(const emscripten::val& event);

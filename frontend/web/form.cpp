@@ -170,10 +170,19 @@ void TForm::HandleMessage(val event) {
         if (const auto handler = changeHandlers_.find(target); handler != changeHandlers_.end())
             handler->second();
     } else if (type == "keydown") {
-        // The browser's own Tab would go on to the page's other elements and its address bar.
-        const bool handled = event["key"].as<std::string>() == "Tab"
-                                 ? PerformTabKey(*this, definition_, target, ModifiersOf(event))
-                                 : PressKeyOnButton(event);
+        const std::string key = event["key"].as<std::string>();
+        bool handled = false;
+        if (key == "Tab") {
+            // The browser's own Tab would go on to the page's other elements and its address bar.
+            handled = PerformTabKey(*this, definition_, target, ModifiersOf(event));
+        } else if (!ControlNamed(target).empty() &&
+                   DefinedControl(definition_, target).Kind == ControlKind::Edit) {
+            // A touch screen's Enter in a field moves on, as its keyboard says it will.
+            handled = PerformKeyInField(*this, definition_, target, KeyPressed(event),
+                                        ModifiersOf(event), PrimaryPointerOfPage());
+        } else {
+            handled = PressKeyOnButton(event);
+        }
         if (handled)
             event.call<void>("preventDefault");
     }

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include <pendulix/exceptions.h>
+#include <pendulix/rules/touch_layout.h>
 #include <pendulix/utf8.h>
 
 #include "colours.h"
 #include "fonts.h"
 #include "form.h"
 #include "geometry_conversion.h"
+#include "touch_style.h"
 #include "window_icon.h"
 
 namespace pendulix {
@@ -43,9 +45,21 @@ std::string Escaped(std::u16string_view text) {
     return Escaped(Utf16ToUtf8(text));
 }
 
+// A phone's keyboard for a field that takes a number: its keypad of decimal numbers (which only
+// changes the on-screen keyboard: every character can still be typed, where the platform offers
+// it), no corrections or capitals, and its Enter named for what it does on a touch screen.
+void AskForTheDecimalKeyboard(std::map<std::string, std::string>& attributes,
+                              const FormDefinition& form, std::string_view field) {
+    attributes["inputmode"] = "decimal";
+    attributes["autocapitalize"] = "off";
+    attributes["autocorrect"] = "off";
+    attributes["enterkeyhint"] =
+        EnterOnTouchIn(form, field) == FieldKeyAction::PressNext ? "go" : "next";
+}
+
 const std::string_view FrameMark = "<!-- the form -->";
-const std::string_view ViewportMark = "<!-- the viewport -->";
 const std::string_view StyleMark = "<!-- the form's style -->";
+const std::string_view TouchMark = "<!-- the form for touch -->";
 
 }  // namespace
 
@@ -69,6 +83,8 @@ TPageMarkup::Control TPageMarkup::CreateControl(const NewControl& made, const Co
             element.Attributes["value"] = Escaped(made.Text);
             element.Attributes["autocomplete"] = "off";
             element.Attributes["spellcheck"] = "false";
+            if (made.Enabled)
+                AskForTheDecimalKeyboard(element.Attributes, form_, made.Name);
             break;
         case ControlKind::Button:
             element.Attributes["type"] = "button";
@@ -108,7 +124,6 @@ void TPageMarkup::PlaceControl(const Control& control, const ControlDefinition& 
 
 void TPageMarkup::SetClientSize(Size size) {
     clientStyle_ += "width:" + CssPixels(size.Width) + ";height:" + CssPixels(size.Height) + ";";
-    clientWidth_ = size.Width;
 }
 
 void TPageMarkup::SetWindowColour(Rgb colour) {
@@ -156,11 +171,6 @@ std::string TPageMarkup::FrameMarkup() const {
     return markup + "</div>\n</main>";
 }
 
-std::string TPageMarkup::ViewportMarkup() const {
-    return "<meta name=\"viewport\" content=\"width=" +
-           std::to_string(clientWidth_ + 2 * ViewportMargin) + "\">";
-}
-
 // A request's rules that the page's look has already are not written again.
 std::string TPageMarkup::Style() const {
     const std::vector<std::string>& look = colourRules_.contains(ContrastRequest::None)
@@ -184,8 +194,8 @@ std::string TPageMarkup::Style() const {
 std::string PageWithForm(std::string_view page, const TPageMarkup& markup) {
     std::string written(page);
     for (const auto& [mark, replacement] :
-         {std::pair{FrameMark, markup.FrameMarkup()},
-          std::pair{ViewportMark, markup.ViewportMarkup()}, std::pair{StyleMark, markup.Style()}}) {
+         {std::pair{FrameMark, markup.FrameMarkup()}, std::pair{StyleMark, markup.Style()},
+          std::pair{TouchMark, TouchLayoutStyle(markup.Definition())}}) {
         const std::size_t at = written.find(mark);
         if (at == std::string::npos)
             throw Exception(u"The page has no mark " + Utf8ToUtf16(std::string(mark)) +

@@ -44,11 +44,10 @@ class TPageMarkup {
     // The colours set from now on are those a browser that asks the page for `request` shows.
     void ColourFor(ContrastRequest request) { request_ = request; }
 
+    const FormDefinition& Definition() const { return form_; }
+
     // The frame with its controls, in the order they were made.
     std::string FrameMarkup() const;
-    // The viewport, as wide as the window with a margin of ViewportMargin on each side: a phone
-    // shows the page that wide, scaled to its screen.
-    std::string ViewportMarkup() const;
     // The window font's families for the page's own texts, as the custom property
     // --window-font-families (the caption, the box), and the colours, the page's look first, then
     // each request's under its media query.
@@ -66,20 +65,16 @@ class TPageMarkup {
     std::vector<std::string> order_;  // the controls in the order they were made
     std::map<std::string, Element> elements_;
     std::string clientStyle_, fontFamilies_, icon_;
-    int clientWidth_ = 0;
     ContrastRequest request_ = ContrastRequest::None;
     std::map<ContrastRequest, std::vector<std::string>> colourRules_;
 };
 
 static_assert(FormWindowFrontEnd<TPageMarkup>);
 
-// CSS pixels on each side of the window, for its frame and its shadow: a page 640 wide for the
-// form's 584.
-inline constexpr int ViewportMargin = 28;
-
 // The page `page` with the form in it: the frame's markup in place of the mark
-// "<!-- the form -->", the viewport in place of "<!-- the viewport -->" and the style in place of
-// "<!-- the form's style -->". Throws when the page lacks a mark.
+// "<!-- the form -->", the style in place of "<!-- the form's style -->" and the form laid out for
+// touch (TouchLayoutStyle) in place of "<!-- the form for touch -->". Throws when the page lacks a
+// mark.
 std::string PageWithForm(std::string_view page, const TPageMarkup& markup);
 
 }  // namespace pendulix

@@ -60,6 +60,59 @@ TEST(PerformTabKey, MovesTheFocusOnlyWithoutCtrlOrAlt) {
     }
 }
 
+// Enter in a field on a touch screen: on along the tab stops that take the focus, and the button
+// it lands on pressed; with a fine pointer, and for any other key, nothing is done.
+TEST(PerformKeyInField, OnATouchScreenEnterGoesOnAndPressesTheButton) {
+    struct Case {
+        const char* name;
+        const char* field;
+        ButtonKey key;
+        PrimaryPointer pointer;
+        std::vector<std::string> focusable;  // empty: as the form defines them
+        bool performed;
+        std::vector<std::string> calls;
+    };
+    const PrimaryPointer fine = PrimaryPointer::Fine, coarse = PrimaryPointer::Coarse;
+    const Case cases[] = {
+        {"A to B", "Edit1", ButtonKey::Enter, coarse, {}, true, {"Focus Edit2"}},
+        {"B to C", "Edit2", ButtonKey::Enter, coarse, {}, true, {"Focus Edit3"}},
+        {"C presses the button, past the result",
+         "Edit3",
+         ButtonKey::Enter,
+         coarse,
+         {},
+         true,
+         {"Focus Button1", "Click Button1"}},
+        {"C with a button that takes no focus wraps to A",
+         "Edit3",
+         ButtonKey::Enter,
+         coarse,
+         {"Edit1", "Edit2", "Edit3"},
+         true,
+         {"Focus Edit1"}},
+        {"B with C out of reach presses the button",
+         "Edit2",
+         ButtonKey::Enter,
+         coarse,
+         {"Edit1", "Edit2", "Button1"},
+         true,
+         {"Focus Button1", "Click Button1"}},
+        {"a field alone keeps the focus", "Edit2", ButtonKey::Enter, coarse, {"Edit2"}, true, {}},
+        {"with a mouse, Enter in C does nothing", "Edit3", ButtonKey::Enter, fine, {}, false, {}},
+        {"Space is typed", "Edit3", ButtonKey::Space, coarse, {}, false, {}},
+    };
+    for (const Case& c : cases) {
+        rules_test::RecordingFrontEnd frontEnd(Form17Definition);
+        if (!c.focusable.empty())
+            frontEnd.focusable = {c.focusable.begin(), c.focusable.end()};
+        EXPECT_EQ(PerformKeyInField(frontEnd, Form17Definition, std::string(c.field), c.key, {},
+                                    c.pointer),
+                  c.performed)
+            << c.name;
+        EXPECT_EQ(frontEnd.calls, c.calls) << c.name;
+    }
+}
+
 namespace {
 
 struct TWithoutButton1Click {

@@ -90,6 +90,46 @@ TEST(ButtonClaimsKey, ClaimsWhatTheButtonActsOnOrSwallows) {
     EXPECT_FALSE(ButtonClaimsKey(ButtonKey::Other, ctrl));
 }
 
+// Enter in an entry field: nothing with a fine pointer, as on the desktop; on a touch screen,
+// alone, on to the next field or onto the button, which it presses. Every other key is the field's.
+TEST(ActionOfKeyInField, EnterMovesOnOnlyOnATouchScreenAndOnlyAlone) {
+    const KeyModifiers none{}, shift{.Shift = true}, ctrl{.Ctrl = true}, alt{.Alt = true};
+    const PrimaryPointer fine = PrimaryPointer::Fine, coarse = PrimaryPointer::Coarse;
+    struct Case {
+        const char* name;
+        ButtonKey key;
+        KeyModifiers modifiers;
+        PrimaryPointer pointer;
+        ControlKind next;
+        FieldKeyAction action;
+    };
+    const Case cases[] = {
+        {"touch: Enter before a field", ButtonKey::Enter, none, coarse, ControlKind::Edit,
+         FieldKeyAction::FocusNext},
+        {"touch: Enter before the button", ButtonKey::Enter, none, coarse, ControlKind::Button,
+         FieldKeyAction::PressNext},
+        {"touch: Shift+Enter", ButtonKey::Enter, shift, coarse, ControlKind::Edit,
+         FieldKeyAction::PassOn},
+        {"touch: Ctrl+Enter", ButtonKey::Enter, ctrl, coarse, ControlKind::Button,
+         FieldKeyAction::PassOn},
+        {"touch: Alt+Enter", ButtonKey::Enter, alt, coarse, ControlKind::Button,
+         FieldKeyAction::PassOn},
+        {"touch: Space types a blank", ButtonKey::Space, none, coarse, ControlKind::Button,
+         FieldKeyAction::PassOn},
+        {"touch: an arrow moves the caret", ButtonKey::Down, none, coarse, ControlKind::Edit,
+         FieldKeyAction::PassOn},
+        {"touch: Ctrl+C copies the selection", ButtonKey::C, ctrl, coarse, ControlKind::Button,
+         FieldKeyAction::PassOn},
+        {"mouse: Enter before a field", ButtonKey::Enter, none, fine, ControlKind::Edit,
+         FieldKeyAction::PassOn},
+        {"mouse: Enter before the button", ButtonKey::Enter, none, fine, ControlKind::Button,
+         FieldKeyAction::PassOn},
+        {"mouse: Down", ButtonKey::Down, none, fine, ControlKind::Edit, FieldKeyAction::PassOn},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ActionOfKeyInField(c.key, c.modifiers, c.pointer, c.next), c.action) << c.name;
+}
+
 // Edit1, Edit2, Edit3, Edit4 (disabled), Button1 as 0 to 4: the cycle skips Edit4 both ways and
 // wraps.
 TEST(NextInTabOrder, SkipsWhatCannotTakeTheFocusAndWraps) {

@@ -14,7 +14,8 @@ import zipfile
 # the service worker, the app manifest and the icons the page and the manifest name.
 SERVED = {"index.html", "page.js", "Pendulix.js", "Pendulix.wasm", "Pendulix.standalone.js",
           "service-worker.js", "manifest.webmanifest", "mainicon.svg", "icon-48x48.png",
-          "icon-128x128.png"}
+          "icon-128x128.png", "icon-192x192.png", "icon-512x512.png", "maskable-512x512.png",
+          "apple-touch-icon.png"}
 # A page served from a server never loads these two from the worker's copies: the worker itself,
 # and the module for a page opened from a disk.
 NOT_KEPT = {"service-worker.js", "Pendulix.standalone.js"}

@@ -126,6 +126,23 @@ def drawn_over(pixel, text, background):
         abs(background[i] + cover * (text[i] - background[i]) - pixel[i]) <= 2 for i in range(3))
 
 
+def from_test_exports(page, call):
+    """`call` answered by the module of the tests' exports, loaded into `page` beside the
+    program's own (as pendulixModule) the first time the page needs it."""
+    url = TEST_EXPORTS.resolve().relative_to(pathlib.Path(WEB_DIR).resolve()).as_posix()
+    page.evaluate(f"""window.pendulixModule ? true : new Promise((resolve, reject) => {{
+        const script = document.createElement('script');
+        script.src = new URL({json.dumps(url)}, document.baseURI).href;
+        script.onload = () => PendulixTestExports().then((module) => {{
+          window.pendulixModule = module;
+          resolve(true);
+        }}, reject);
+        script.onerror = () => reject(new Error(`${{script.src}} could not be loaded`));
+        document.head.append(script);
+    }})""")
+    return page.evaluate(f"pendulixModule.{call}")
+
+
 class PageCase(unittest.TestCase):
     language = "en-US"
     before_load = None  # a script run in the page before its own
@@ -159,29 +176,18 @@ class PageCase(unittest.TestCase):
     @classmethod
     def zoom(cls, ratio):
         # A zoomed page: as many device pixels to a CSS pixel as the zoom says, and a viewport
-        # that changes its size, as a browser's zoom does.
+        # that changes its size, as a browser's zoom does, in a desktop's window of 1280 x 800,
+        # where the designed window fits at every zoom the front ends are held to.
         cls.page.send("Emulation.setDeviceMetricsOverride",
-                      {"width": round(1000 / ratio), "height": round(600 / ratio),
+                      {"width": round(1280 / ratio), "height": round(800 / ratio),
                        "deviceScaleFactor": ratio, "mobile": False})
 
     def js(self, expression):
         return self.page.evaluate(expression)
 
     def exports(self, call):
-        """`call` answered by the module of the tests' exports, loaded into the page beside the
-        program's own (as pendulixModule) the first time the page needs it."""
-        url = TEST_EXPORTS.resolve().relative_to(pathlib.Path(WEB_DIR).resolve()).as_posix()
-        self.js(f"""window.pendulixModule ? true : new Promise((resolve, reject) => {{
-            const script = document.createElement('script');
-            script.src = new URL({json.dumps(url)}, document.baseURI).href;
-            script.onload = () => PendulixTestExports().then((module) => {{
-              window.pendulixModule = module;
-              resolve(true);
-            }}, reject);
-            script.onerror = () => reject(new Error(`${{script.src}} could not be loaded`));
-            document.head.append(script);
-        }})""")
-        return self.js(f"pendulixModule.{call}")
+        """`call` answered by the module of the tests' exports (from_test_exports)."""
+        return from_test_exports(self.page, call)
 
     def value(self, name):
         return self.js(f"document.getElementById({json.dumps(name)}).value")
@@ -380,25 +386,6 @@ class EnglishPage(PageCase):
                 self.assertEqual(self.js(f"document.getElementById({json.dumps(control['name'])})"
                                          ".disabled ?? false"),
                                  control["kind"] != "label" and not control["enabled"])
-
-    def test_a_phone_shows_the_whole_window(self):
-        """On a phone's narrow screen the page is laid out as wide as the window needs, and shown
-        scaled to the screen: the whole frame is there without scrolling."""
-        try:
-            self.page.send("Emulation.setDeviceMetricsOverride",
-                           {"width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
-            self.page.wait_for("innerWidth !== 390", timeout=5)
-            frame = self.js("(() => { const r = document.querySelector('.frame')"
-                            ".getBoundingClientRect(); return [r.left, r.right, innerWidth,"
-                            " document.documentElement.scrollWidth]; })()")
-            left, right, width, scrolled = frame
-            self.assertGreaterEqual(left, 0, frame)
-            self.assertLessEqual(right, width, frame)
-            self.assertLessEqual(scrolled, width, frame)
-            self.page.screenshot(str(SCREENSHOTS / "phone.png"))
-        finally:
-            self.zoom(1)
-            self.page.wait_for("innerWidth === 1000", timeout=5)
 
     def drawn_colours(self):
         """Each control as a screenshot shows it, inside its border: the colour most of it is

@@ -1,6 +1,7 @@
 // What a form does with the calls of its front end (FormFrontEnd, front_end.h), the same on every
 // front end: the walk of the focus along the tab order, a form class's click handlers bound by the
-// names the form gives them, and a key performed on a push button by the window rules.
+// names the form gives them, and a key performed on a push button or in an entry field by the
+// window rules.
 #pragma once
 
 #include <algorithm>
@@ -17,17 +18,26 @@
 
 namespace pendulix {
 
+// The next of `form`'s tab stops after `from` that can take the focus, or the previous one,
+// wrapping at both ends (NextInTabOrder); `from` itself when no other can. Throws when a control
+// of the form is missing.
+template <FormFrontEnd FrontEnd>
+typename FrontEnd::Control NextTabStop(const FrontEnd& frontEnd, const FormDefinition& form,
+                                       typename FrontEnd::Control from, bool forward) {
+    std::vector<typename FrontEnd::Control> stops;
+    for (const std::size_t index : TabStopsInOrder(form))
+        stops.push_back(FindControl(frontEnd, form.Controls[index].Name));
+    return NextInTabOrder(stops, from, forward,
+                          [&](const auto& control) { return frontEnd.TakesFocus(control); });
+}
+
 // Gives the focus, as the keyboard does, to the next of `form`'s tab stops after `from` that can
 // take it, or the previous one, wrapping at both ends (NextInTabOrder); nothing moves when no
 // other can. Throws when a control of the form is missing.
 template <FormFrontEnd FrontEnd>
 void MoveFocusAlongTabOrder(FrontEnd& frontEnd, const FormDefinition& form,
                             typename FrontEnd::Control from, bool forward) {
-    std::vector<typename FrontEnd::Control> stops;
-    for (const std::size_t index : TabStopsInOrder(form))
-        stops.push_back(FindControl(frontEnd, form.Controls[index].Name));
-    const auto next = NextInTabOrder(
-        stops, from, forward, [&](const auto& control) { return frontEnd.TakesFocus(control); });
+    const auto next = NextTabStop(frontEnd, form, from, forward);
     if (next != from)
         frontEnd.FocusFromKeyboard(next);
 }
@@ -105,6 +115,34 @@ bool PerformKeyOnButton(FrontEnd& frontEnd, const FormDefinition& form,
             copyResult();
             return true;
         case ButtonKeyAction::PassOn:
+            break;
+    }
+    return false;
+}
+
+// Performs in `field`, an entry field of `form`, what `key` pressed with `modifiers` does there by
+// the window rules for the screen's primary `pointer` (ActionOfKeyInField): on a touch screen,
+// Enter moves on to the next tab stop that takes the focus, and presses it when it is a push
+// button. False when the key is the field's own, and the toolkit goes on with it.
+template <FormFrontEnd FrontEnd>
+bool PerformKeyInField(FrontEnd& frontEnd, const FormDefinition& form,
+                       typename FrontEnd::Control field, ButtonKey key, KeyModifiers modifiers,
+                       PrimaryPointer pointer) {
+    const typename FrontEnd::Control next = NextTabStop(frontEnd, form, field, true);
+    ControlKind nextKind = ControlKind::Label;
+    for (const ControlDefinition& control : form.Controls)
+        if (frontEnd.ControlNamed(control.Name) == next)
+            nextKind = control.Kind;
+    switch (ActionOfKeyInField(key, modifiers, pointer, nextKind)) {
+        case FieldKeyAction::FocusNext:
+            if (next != field)
+                frontEnd.FocusFromKeyboard(next);
+            return true;
+        case FieldKeyAction::PressNext:
+            frontEnd.FocusFromKeyboard(next);
+            frontEnd.Click(next);
+            return true;
+        case FieldKeyAction::PassOn:
             break;
     }
     return false;

@@ -6,8 +6,11 @@
 #include <cstddef>
 #include <vector>
 
+#include <pendulix/rules/form_definition.h>
+
 namespace pendulix {
 
+// The keys the rules decide on, on the push button and in an entry field.
 enum class ButtonKey { Enter, Space, Left, Up, Right, Down, C, Insert, Other };
 
 struct KeyModifiers {
@@ -61,6 +64,30 @@ ButtonKeyAction ActionOfKeyOnButton(ButtonKey key, KeyModifiers modifiers);
 //   ButtonClaimsKey(Enter, {.Ctrl = true}) -> true     ButtonClaimsKey(Space, {}) -> false
 //   ButtonClaimsKey(C, {.Ctrl = true}) -> true         ButtonClaimsKey(C, {}) -> false
 bool ButtonClaimsKey(ButtonKey key, KeyModifiers modifiers);
+
+// What the user points with, first of all: a mouse or a touchpad, or a finger on a touch screen.
+enum class PrimaryPointer { Fine, Coarse };
+
+enum class FieldKeyAction {
+    PassOn,     // the field's own: the platform handles it (Enter: nothing, as there is no
+                // default button)
+    FocusNext,  // the focus goes on to the next control in tab order, as Tab moves it
+    PressNext,  // the focus goes on to the next control, a push button, which is clicked
+};
+
+// What `key` pressed with `modifiers` in an entry field does, where `next` is the kind of the
+// control Tab would move on to. With a fine pointer, nothing: the desktop's Enter in a field does
+// nothing. On a touch screen, whose on-screen keyboard shows Enter as "next" or "go", Enter alone
+// moves on along the tab order: to the next field, or, from the last one, to the button, which it
+// presses as a tap would (the focus is on the button, so the keyboard closes, and the result or
+// the box shows). Every other key is the field's.
+//   ActionOfKeyInField(Enter, {}, Coarse, Edit) -> FocusNext
+//   ActionOfKeyInField(Enter, {}, Coarse, Button) -> PressNext
+//   ActionOfKeyInField(Enter, {}, Fine, Button) -> PassOn
+//   ActionOfKeyInField(Enter, {.Shift = true}, Coarse, Edit) -> PassOn
+//   ActionOfKeyInField(Space, {}, Coarse, Button) -> PassOn
+FieldKeyAction ActionOfKeyInField(ButtonKey key, KeyModifiers modifiers, PrimaryPointer pointer,
+                                  ControlKind next);
 
 // The control that Tab (forward) or Shift+Tab reaches from `from` among `controls`, listed in tab
 // order, of which only those that `takesFocus` accepts (visible, enabled, a tab stop) count; wraps
