@@ -1,6 +1,6 @@
 // The regional settings of a browser: the marks of its language (navigator.language), as Intl
-// writes a number there. Read through plain JavaScript imports rather than embind, because the
-// engine reads the marks in a static constructor, before embind has registered its types.
+// writes a number there. Read through a plain JavaScript import rather than embind, which the
+// engine, standard C++ besides this file, does not depend on.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Lighthouse's mobile audit of the page beside the plain page that calculates with Number
-# (floor.html), in one run, in Debian's Chromium: the four category scores, and the metrics the
-# page is held to (performance 95 or more, total blocking time under 200 ms).
+# (floor.html), in one run, in Debian's Chromium, each served gzipped by bench/web/serve.py: the
+# four category scores, and the metrics the page is held to (performance 99 or more).
 #
 #     bench/web/lighthouse.sh        (after make web)
 #
@@ -20,19 +20,23 @@ if [[ ! -x $out/node_modules/.bin/lighthouse ]]; then
 fi
 
 floor=$(mktemp -d)
-trap 'kill $page_server $floor_server 2>/dev/null; rm -rf "$floor"' EXIT
+addresses=$(mktemp -d)
+trap 'kill $page_server $floor_server 2>/dev/null; rm -rf "$floor" "$addresses"' EXIT
 cp "$root/bench/web/floor.html" "$floor/index.html"
-python3 -m http.server --bind 127.0.0.1 8771 --directory "$web" >/dev/null 2>&1 &
+# Each on a port of the system's choice, which the server prints once it serves.
+python3 "$root/bench/web/serve.py" "$web" >"$addresses/page" &
 page_server=$!
-python3 -m http.server --bind 127.0.0.1 8772 --directory "$floor" >/dev/null 2>&1 &
+python3 "$root/bench/web/serve.py" "$floor" >"$addresses/floor" &
 floor_server=$!
-sleep 1
+until [[ -s $addresses/page && -s $addresses/floor ]]; do sleep 0.1; done
+page_url=$(<"$addresses/page")
+floor_url=$(<"$addresses/floor")
 
 # Chromium will not start as root with its sandbox; anyone else keeps it.
 sandbox=""
 [[ $(id -u) -ne 0 ]] || sandbox="--no-sandbox"
 
-for page in "Pendulix=http://localhost:8771/" "floor=http://localhost:8772/"; do
+for page in "Pendulix=$page_url" "floor=$floor_url"; do
   name=${page%%=*}
   url=${page#*=}
   CHROME_PATH=$chromium "$out/node_modules/.bin/lighthouse" "$url" --quiet \

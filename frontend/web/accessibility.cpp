@@ -1,6 +1,6 @@
 #include "accessibility.h"
 
-#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -40,7 +40,7 @@ void TForm::Announce(const Control& /*control*/, std::u16string_view text) {
     }
     ElementById(AnnouncementElementId).set("textContent", std::string());
     PendingAnnouncement() = text;
-    val::global("setTimeout")(val::module_property("WriteAnnouncement"), 50);
+    val::global("setTimeout")(val::module_property("_WriteAnnouncement"), 50);
 }
 
 void WriteAnnouncement() {
@@ -53,6 +53,7 @@ void WriteAnnouncement() {
 
 }  // namespace pendulix
 
-EMSCRIPTEN_BINDINGS(pendulix_accessibility) {
-    emscripten::function("WriteAnnouncement", &pendulix::WriteAnnouncement);
+// What the timer Announce sets runs: a plain export of the module.
+extern "C" EMSCRIPTEN_KEEPALIVE void WriteAnnouncement() {
+    pendulix::WriteAnnouncement();
 }

@@ -1,6 +1,6 @@
 #include "application.h"
 
-#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <optional>
@@ -8,6 +8,15 @@
 
 #include "form.h"
 #include "text_conversion.h"
+
+extern "C" void DispatchEventHandle(emscripten::EM_VAL event);
+
+// The module's DispatchEvent, which the page's script calls with each event.
+// clang-format off
+EM_JS(void, OfferDispatchEvent, (), {
+    Module["DispatchEvent"] = (event) => _DispatchEventHandle(Emval.toHandle(event));
+});
+// clang-format on
 
 namespace pendulix {
 
@@ -33,6 +42,7 @@ std::optional<val>& FocusBeforeBox() {
 TApplication::TApplication(std::u16string_view modulePath)
     : TApplicationFrame(modulePath, u'/', ToLower) {
     Application = this;
+    OfferDispatchEvent();
     val::global("document").set("title", ToJsString(Title));
 }
 
@@ -96,6 +106,8 @@ void DispatchEvent(val event) {
 
 }  // namespace pendulix
 
-EMSCRIPTEN_BINDINGS(pendulix_application) {
-    emscripten::function("DispatchEvent", &pendulix::DispatchEvent);
+// The page's script hands each event to the module's DispatchEvent (page.js), which passes it
+// here as a handle of the module's JavaScript values: a plain export.
+extern "C" EMSCRIPTEN_KEEPALIVE void DispatchEventHandle(emscripten::EM_VAL event) {
+    pendulix::DispatchEvent(emscripten::val::take_ownership(event));
 }

@@ -1,6 +1,6 @@
 #include "clipboard.h"
 
-#include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 
 #include <string>
@@ -10,6 +10,16 @@
 
 #include "application.h"
 #include "text_conversion.h"
+
+extern "C" void CopyRefusedHandle(emscripten::EM_VAL reason);
+
+// What a copy the browser refused runs: CopyRefusedHandle, handed the refusal as one of the
+// module's values.
+// clang-format off
+EM_JS(emscripten::EM_VAL, CopyRefusedHandler, (), {
+    return Emval.toHandle((reason) => _CopyRefusedHandle(Emval.toHandle(reason)));
+});
+// clang-format on
 
 namespace pendulix {
 
@@ -34,7 +44,7 @@ void CopyToClipboard(std::u16string_view text) {
     const val clipboard = val::global("navigator")["clipboard"];
     if (!clipboard.isUndefined()) {
         clipboard.call<val>("writeText", ToJsString(text))
-            .call<val>("catch", val::module_property("CopyRefused"));
+            .call<val>("catch", val::take_ownership(CopyRefusedHandler()));
         return;
     }
     // A page served over plain HTTP from another machine has no clipboard interface: the text is
@@ -55,6 +65,7 @@ void CopyToClipboard(std::u16string_view text) {
 
 }  // namespace pendulix
 
-EMSCRIPTEN_BINDINGS(pendulix_clipboard) {
-    emscripten::function("CopyRefused", &pendulix::CopyRefused);
+// A plain export of the module, where registering a function with embind cost the page's start.
+extern "C" EMSCRIPTEN_KEEPALIVE void CopyRefusedHandle(emscripten::EM_VAL reason) {
+    pendulix::CopyRefused(emscripten::val::take_ownership(reason));
 }

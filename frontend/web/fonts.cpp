@@ -21,8 +21,8 @@ std::string CssFontFamilies(std::u16string_view family) {
     return families + "sans-serif";
 }
 
-std::string CssFont(const FontDefinition& font, double pixels) {
-    return std::string(font.Bold ? "bold " : "") + CssPixels(pixels) + " " +
+std::string CssFont(const FontDefinition& font, int pixels, double ratio) {
+    return std::string(font.Bold ? "bold " : "") + CssPixels(pixels, ratio) + " " +
            CssFontFamilies(font.Family);
 }
 

@@ -16,9 +16,11 @@ namespace pendulix {
 //   CssFontFamilies(u"Tahoma") -> "Tahoma", sans-serif
 std::string CssFontFamilies(std::u16string_view family);
 
-// The CSS font of `font` at `pixels` CSS pixels high, in CssFontFamilies.
+// The CSS font of `font` at `pixels` screen pixels high on a page of `ratio` screen pixels to a
+// CSS pixel (CssPixels), in CssFontFamilies.
 //   CssFont({u"Arial", 16, true}, 16) -> bold 16px "Arial", "Liberation Sans", Arimo, sans-serif
-std::string CssFont(const FontDefinition& font, double pixels);
+//   CssFont({u"Arial", 16, false}, 16, 2) -> 8px "Arial", "Liberation Sans", Arimo, sans-serif
+std::string CssFont(const FontDefinition& font, int pixels, double ratio = 1.0);
 
 // The measures the layout asks for, taken by the browser: a text's width on one line, and the
 // font's ascent and descent, each in whole pixels, as the desktop's font engines give them.

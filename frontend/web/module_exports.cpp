@@ -1,6 +1,7 @@
-// What the module offers besides the page's program: the command-line program's protocol, which
-// the engine's tests run under node, and the rules as the module has them, which the page's tests
-// hold the page to: the layout as the browser measures text, and the error box's text.
+// What the tests call besides the page's program, in a module of their own: the command-line
+// program's protocol, which the engine's tests run under node, and the rules as the page's binding
+// has them, which the page's tests hold the page to: the layout as the browser measures text, and
+// the error box's text.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 

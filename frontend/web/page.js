@@ -20,13 +20,11 @@ function loadModule() {
 
 (async () => {
   const moduleUrl = await loadModule();
-  // The module's path is the program's name, which its title comes from. The module is made
-  // ready in one task and the program run in the next, so that neither keeps the page from
-  // answering for long.
+  // The module's path is the program's name, which its title comes from. The program runs as
+  // soon as the module is ready, in the same task. Its start-up routine returns once the form is
+  // shown, and a page has no process to end then: nothing is thrown to end it.
   const pendulix = await Pendulix({thisProgram: decodeURIComponent(moduleUrl.pathname),
-                                   noInitialRun: true});
-  await new Promise((resolve) => setTimeout(resolve));
-  pendulix.callMain([]);
+                                   quit() {}});
   const pass = (event) => pendulix.DispatchEvent(event);
   const form = document.querySelector('.frame');
   document.removeEventListener('click', keepEarlyPress);
@@ -46,12 +44,17 @@ function loadModule() {
     }, {once: true});
   };
   watchDensity();
-  // For the page's tests: the module's exported functions (the protocol, the layout, the table).
-  window.pendulixModule = pendulix;
   document.documentElement.dataset.ready = 'true';
   performance.mark('pendulix-ready');
   if (pressedEarly)
     answerEarlyPress();
+  // Offline after the first visit: the service worker comes once the page is ready and the
+  // browser idle, so that neither it nor what it keeps is on the way to the first result.
+  if ('serviceWorker' in navigator) {
+    (window.requestIdleCallback ?? setTimeout)(() => {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    });
+  }
 })();
 
 // A press kept from before the program arrived is answered as the fields were at the press; what
@@ -69,7 +72,3 @@ function answerEarlyPress() {
     field.dispatchEvent(new Event('input', {bubbles: true}));
   }
 }
-
-// Offline after the first visit.
-if ('serviceWorker' in navigator)
-  navigator.serviceWorker.register('service-worker.js').catch(() => {});

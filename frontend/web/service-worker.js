@@ -7,8 +7,15 @@ const CACHE = 'pendulix-@PROJECT_VERSION@';
 // The page's address, and its files as the build lists them (frontend/web/CMakeLists.txt).
 const FILES = ['./', ...'@PENDULIX_PAGE_FILES@'.split(' ')];
 
+// On the first visit the page has just loaded its files, and they are taken from the browser's
+// HTTP cache rather than fetched again over what may be a slow link. A new version's are asked of
+// the server, so that no file of the old version is kept under the new one's name.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))
+  event.waitUntil(caches.keys()
+                      .then((names) => names.some((name) => name.startsWith('pendulix-')))
+                      .then((updating) => caches.open(CACHE).then((cache) => cache.addAll(
+                          FILES.map((file) => new Request(file, {
+                            cache: updating ? 'no-cache' : 'force-cache'})))))
                       .then(() => self.skipWaiting()));
 });
 

@@ -1,20 +1,20 @@
-// The conformance cases of the command-line program, each request line answered by the module
-// the page loads (build/web/Pendulix.js): every answer must equal the expected one as a JSON
-// value, digit for digit.
+// The conformance cases of the command-line program, each request line answered by the page's
+// engine in the module of the tests' exports (PendulixTestExports.js): every answer must equal the
+// expected one as a JSON value, digit for digit.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const test = require('node:test');
 
-const webDir = process.env.PENDULIX_WEB_DIR;
+const exportsModule = process.env.PENDULIX_TEST_EXPORTS;
 const casesDir = process.env.PENDULIX_CONFORMANCE_DIR;
 
 // The module reads its wasm through the file given here, so that no node version tries to fetch
 // a file name as a URL.
 async function loadModule() {
-  const factory = require(path.join(webDir, 'Pendulix.js'));
-  return factory({wasmBinary: fs.readFileSync(path.join(webDir, 'Pendulix.wasm'))});
+  const factory = require(exportsModule);
+  return factory({wasmBinary: fs.readFileSync(exportsModule.replace(/\.js$/, '.wasm'))});
 }
 
 for (const file of ['parse.jsonl', 'format.jsonl', 'calc.jsonl']) {

@@ -5,11 +5,12 @@ languages and a change of language while open, the colours when more contrast is
 screen readers are given, a reload with no server and no HTTP cache behind it, and the page opened
 from its folder. What the page is held to is read from its sources: the form's table, what the
 rules make of it and the cases every front end is held to from their JSON, the layout as the
-browser measures text and the error box's text from the program's module, the failures from the
-conformance cases.
+browser measures text and the error box's text from the module of the tests' exports (built from
+the page's sources, loaded beside the page's own), the failures from the conformance cases.
 
-Environment: PENDULIX_WEB_DIR (the folder), PENDULIX_FORM_TABLE (the form's table and the cases as
-JSON), PENDULIX_AXE (axe-core), PENDULIX_CONFORMANCE_DIR and PENDULIX_SCREENSHOT_DIR (where the
+Environment: PENDULIX_WEB_DIR (the folder), PENDULIX_TEST_EXPORTS (the module of the tests'
+exports, inside that folder), PENDULIX_FORM_TABLE (the form's table and the cases as JSON),
+PENDULIX_AXE (axe-core), PENDULIX_CONFORMANCE_DIR and PENDULIX_SCREENSHOT_DIR (where the
 screenshots are kept).
 """
 import functools
@@ -24,6 +25,7 @@ import unittest
 from cdp import Browser
 
 WEB_DIR = os.environ["PENDULIX_WEB_DIR"]
+TEST_EXPORTS = pathlib.Path(os.environ["PENDULIX_TEST_EXPORTS"])
 SCREENSHOTS = pathlib.Path(os.environ["PENDULIX_SCREENSHOT_DIR"])
 SCREENSHOTS.mkdir(parents=True, exist_ok=True)
 RESULT = "1,125,000.00"
@@ -34,16 +36,44 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                           **{".wasm": "application/wasm",
                              ".webmanifest": "application/manifest+json"})
 
+    def __init__(self, *args, fetched, pages, **kwargs):
+        self.fetched = fetched
+        self.pages = pages
+        super().__init__(*args, **kwargs)
+
+    def do_GET(self):
+        self.fetched.append(self.path)
+        if self.path in self.pages:
+            page = self.pages[self.path].encode()
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Length", str(len(page)))
+            self.end_headers()
+            self.wfile.write(page)
+            return
+        super().do_GET()
+
+    # Every file is to be asked for again before it is used from a cache, so that nothing the
+    # page fetches twice goes unseen.
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
     def log_message(self, *args):
         pass
 
 
 class Server:
-    """build/web served on this machine's loopback only, on a port of the system's choice."""
+    """build/web served on this machine's loopback only, on a port of the system's choice; it
+    notes the path of every request, in order, and serves the pages `pages` holds (by path) in
+    place of its files."""
 
     def __init__(self):
+        self.fetched = []
+        self.pages = {}
         self.httpd = http.server.ThreadingHTTPServer(
-            ("127.0.0.1", 0), functools.partial(Handler, directory=WEB_DIR))
+            ("127.0.0.1", 0), functools.partial(Handler, directory=WEB_DIR, fetched=self.fetched,
+                                                pages=self.pages))
         threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
         # localhost is a secure origin: the clipboard and the service worker are offered there.
         self.url = f"http://localhost:{self.httpd.server_address[1]}/"
@@ -96,6 +126,23 @@ def drawn_over(pixel, text, background):
         abs(background[i] + cover * (text[i] - background[i]) - pixel[i]) <= 2 for i in range(3))
 
 
+def from_test_exports(page, call):
+    """`call` answered by the module of the tests' exports, loaded into `page` beside the
+    program's own (as pendulixModule) the first time the page needs it."""
+    url = TEST_EXPORTS.resolve().relative_to(pathlib.Path(WEB_DIR).resolve()).as_posix()
+    page.evaluate(f"""window.pendulixModule ? true : new Promise((resolve, reject) => {{
+        const script = document.createElement('script');
+        script.src = new URL({json.dumps(url)}, document.baseURI).href;
+        script.onload = () => PendulixTestExports().then((module) => {{
+          window.pendulixModule = module;
+          resolve(true);
+        }}, reject);
+        script.onerror = () => reject(new Error(`${{script.src}} could not be loaded`));
+        document.head.append(script);
+    }})""")
+    return page.evaluate(f"pendulixModule.{call}")
+
+
 class PageCase(unittest.TestCase):
     language = "en-US"
     before_load = None  # a script run in the page before its own
@@ -138,6 +185,10 @@ class PageCase(unittest.TestCase):
     def js(self, expression):
         return self.page.evaluate(expression)
 
+    def exports(self, call):
+        """`call` answered by the module of the tests' exports (from_test_exports)."""
+        return from_test_exports(self.page, call)
+
     def value(self, name):
         return self.js(f"document.getElementById({json.dumps(name)}).value")
 
@@ -164,7 +215,7 @@ class PageCase(unittest.TestCase):
     def module_message(self, a, b, c):
         """The message the program's engine gives for a calculation that fails."""
         request = json.dumps({"op": "calc", "a": a, "b": b, "c": c})
-        return json.loads(self.js(f"pendulixModule.answerJsonLine({json.dumps(request)})"))["message"]
+        return json.loads(self.exports(f"answerJsonLine({json.dumps(request)})"))["message"]
 
     def hear_announcements(self):
         """From now on, `heard` in the page lists each text the live region is given."""
@@ -176,7 +227,7 @@ class PageCase(unittest.TestCase):
 
     def box_text(self, message):
         """What the error box shows for a failure's message, as the program's rules give it."""
-        return self.js(f"pendulixModule.ErrorBoxText({json.dumps(message)})")
+        return self.exports(f"ErrorBoxText({json.dumps(message)})")
 
     def close_box(self, key="Enter"):
         self.page.press(key)
@@ -264,7 +315,7 @@ class EnglishPage(PageCase):
                     self.zoom(ratio)
                     # The browser holds the ratio in single precision.
                     self.page.wait_for(f"Math.abs(devicePixelRatio - {ratio}) < 1e-6", timeout=5)
-                    layout = self.js(f"pendulixModule.WindowLayoutAt({dpi})")
+                    layout = self.exports(f"WindowLayoutAt({dpi})")
                     expected = {c["name"]: [c["left"], c["top"], c["width"], c["height"]]
                                 for c in layout["controls"]}
                     expected[""] = [layout["clientWidth"], layout["clientHeight"]]
@@ -306,7 +357,7 @@ class EnglishPage(PageCase):
         the result field's greyed look and the button's face among them, and the caption with the
         window's icon, in the window font's families as the box is."""
         table = self.table()
-        layout = {c["name"]: c for c in self.js("pendulixModule.WindowLayoutAt(96)")["controls"]}
+        layout = {c["name"]: c for c in self.exports("WindowLayoutAt(96)")["controls"]}
         self.assertEqual(self.js("document.querySelector('.caption').textContent"), table["caption"])
         self.assertEqual(self.js("document.querySelector('h1').textContent"), table["caption"])
         self.assertEqual(self.js("(() => { const i = document.querySelector('.caption img');"
@@ -522,7 +573,7 @@ class BrazilianPage(PageCase):
         self.assertEqual(self.js("navigator.language"), "pt-BR")
         self.calculate()
         self.assertEqual(self.value("Edit4"), "1.125.000,00")
-        self.assertEqual(json.loads(self.js("pendulixModule.answerJsonLine('{\"op\":\"separators\"}')")),
+        self.assertEqual(json.loads(self.exports("answerJsonLine('{\"op\":\"separators\"}')")),
                          {"ok": True, "decimal": ",", "grouping": "."})
         # A dot is a grouping mark here, and one in the wrong place is no number.
         self.calculate("1", "1.000", "1")
@@ -545,10 +596,30 @@ class MarksOfAnyLength(PageCase):
         };"""
 
     def test_a_mark_longer_than_one_unit_gives_the_default(self):
-        self.assertEqual(json.loads(self.js("pendulixModule.answerJsonLine('{\"op\":\"separators\"}')")),
+        self.assertEqual(json.loads(self.exports("answerJsonLine('{\"op\":\"separators\"}')")),
                          {"ok": True, "decimal": "\u00B7", "grouping": ","})
         self.calculate()
         self.assertEqual(self.value("Edit4"), "1,125,000\u00B700")
+
+
+class MarksReadWhenFirstNeeded(PageCase):
+    # Counts the readings of the browser's number formats, which the marks come from.
+    before_load = """
+        window.numberReadings = 0;
+        const formatToParts = Intl.NumberFormat.prototype.formatToParts;
+        Intl.NumberFormat.prototype.formatToParts = function (value) {
+          ++numberReadings;
+          return formatToParts.call(this, value);
+        };"""
+
+    def test_the_marks_are_read_by_the_first_calculation_not_as_the_page_starts(self):
+        self.assertEqual(self.js("numberReadings"), 0)
+        self.calculate()
+        self.assertEqual(self.value("Edit4"), RESULT)
+        readings = self.js("numberReadings")
+        self.assertGreater(readings, 0)
+        self.calculate()
+        self.assertEqual(self.js("numberReadings"), readings, "read once, and kept")
 
 
 class PageFromADisk(PageCase):
@@ -564,6 +635,14 @@ class PageFromADisk(PageCase):
 
 class OfflinePage(PageCase):
     def test_a_reload_without_the_server_is_served_by_the_service_worker(self):
+        # The service worker keeps the files the first visit loaded as they came: the page, its
+        # script and the module are each fetched once.
+        self.assertTrue(self.js("navigator.serviceWorker.ready.then(() => true)"))
+        fetched = list(self.server.fetched)
+        self.assertIn("/service-worker.js", fetched)
+        self.assertEqual({path: fetched.count(path)
+                          for path in ("/", "/page.js", "/Pendulix.js", "/Pendulix.wasm")},
+                         {"/": 1, "/page.js": 1, "/Pendulix.js": 1, "/Pendulix.wasm": 1}, fetched)
         self.page.wait_for("navigator.serviceWorker.controller !== null || "
                            "(navigator.serviceWorker.ready.then(() => location.reload()), false)",
                            timeout=20)
@@ -632,6 +711,63 @@ class ContrastPage(PageCase):
                 self.assertEqual(self.colours(label["name"]), system)
         finally:
             self.emulate()
+
+
+class PageOfAnotherForm(PageCase):
+    """Pages whose form is not the program's, as a page of another version may be, each served in
+    place of the page: the program takes none of them over, and its box says which control
+    differs, and how."""
+
+    def open_page(self, markup):
+        self.server.pages["/"] = markup
+        self.page.navigate(self.server.url)
+
+    def test_each_difference_from_the_form_is_named(self):
+        table = FORM_TABLE
+        controls = table["controls"]
+        field = next(c for c in controls if c["kind"] == "edit" and c["enabled"])
+        result = next(c for c in controls if c["kind"] == "edit" and not c["enabled"])
+        named = next(c for c in controls if c["kind"] == "edit" and c is not field)
+        button = next(c for c in controls if c["kind"] == "button")
+        label = next(c for c in controls if c["labelFor"] == result["name"])
+        frame = self.js("document.querySelector('.frame').id")
+        differs = "The page's {} is not the form's: {}."
+        # What is changed in the page, and the box's text.
+        cases = {
+            "a control missing": ((f'id="{field["name"]}"', 'id="Elsewhere"'),
+                                  f"Control {field['name']} not found in the form definition."),
+            "another kind of control": ((f'<button ', '<span '), differs.format(
+                button["name"], "it is another kind of control")),
+            "another caption": ((f'>{button["text"]}</button>', '>Go</button>'),
+                                differs.format(button["name"], "its caption differs")),
+            "enabled": ((f' disabled id="{result["name"]}"', f' id="{result["name"]}"'),
+                        differs.format(result["name"], "it is enabled where the form's is "
+                                       "not, or the other way")),
+            "out of the tab order": ((f'id="{field["name"]}"', f'id="{field["name"]}" '
+                                      'tabindex="-1"'), differs.format(
+                field["name"], "its place among the tab stops differs")),
+            "another name": ((f'aria-label="{named["accessibleName"]}"', 'aria-label="Other"'),
+                             differs.format(named["name"], "its name for screen readers "
+                                            "differs")),
+            "a label for another control": ((f'for="{result["name"]}"', f'for="{field["name"]}"'),
+                                            differs.format(result["name"],
+                                                           "its label names another control")),
+            "another caption of the window": ((f'aria-label="{table["caption"]}"',
+                                               'aria-label="Other"'),
+                                              differs.format(frame, "its caption differs")),
+        }
+        page = pathlib.Path(WEB_DIR, "index.html").read_text()
+        for why, ((old, new), text) in cases.items():
+            with self.subTest(why):
+                self.assertIn(old, page)
+                self.open_page(page.replace(old, new, 1))
+                self.page.wait_for("document.getElementById('ErrorBox').open", timeout=5)
+                self.assertEqual(self.js("document.getElementById('ErrorText').textContent"), text)
+        # The page itself is taken over.
+        self.open_page(page)
+        self.assertFalse(self.js("document.getElementById('ErrorBox').open"))
+        self.calculate()
+        self.assertEqual(self.value("Edit4"), RESULT)
 
 
 class EarlyPage(PageCase):

@@ -393,7 +393,8 @@ class PhoneKeyboard(PhoneCase):
         self.page.wait_for("document.getElementById('ErrorBox').open", timeout=5)
         self.assertEqual(self.js("document.querySelectorAll('dialog[open]').length"), 1)
         self.assertEqual(self.js("document.getElementById('ErrorText').textContent"),
-                         self.js(f"pendulixModule.ErrorBoxText({json.dumps(message)})"))
+                         page_test.from_test_exports(
+                             self.page, f"ErrorBoxText({json.dumps(message)})"))
         box = self.js("""(() => { const scale = visualViewport.scale;
             const size = (e) => { const r = e.getBoundingClientRect();
                 return [r.left, r.right, r.width * scale, r.height * scale,
