@@ -30,6 +30,7 @@
 #include "box_watcher.h"
 #include "colours.h"
 #include "control_ids.h"
+#include "greyed_text.h"
 #include "unit17.h"
 #include "window_cases.h"
 
@@ -266,9 +267,13 @@ COLORREF InkOf(HWND control) {
     return ink;
 }
 
-// The text colour the form's colours give the control named `name` for `request` in `system`.
-COLORREF TextColourOf(std::string_view name, ContrastRequest request, const SystemColours& system) {
-    return ToCOLORREF(ColoursOf(DefinedControl(Form17Definition, name), request, system).Text);
+// The colour the form's table gives the control named `name` its text in.
+COLORREF FormsTextColour(std::string_view name) {
+    return ToCOLORREF(*DefinedControl(Form17Definition, name).TextColor);
+}
+
+Rgb ToRgb(COLORREF colour) {
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
 // Wine cannot turn High Contrast on: the test stands in for the system's answer, and sets a
@@ -293,9 +298,7 @@ TEST(Contrast, HighContrastDrawsTheWindowInTheSystemsColoursAtOnce) {
         Sleep(200);
     };
     painted();
-    EXPECT_EQ(InkOf(form->Label1), TextColourOf("Label1", ContrastRequest::None,
-                                                SystemColoursFor(ContrastRequest::None)))
-        << "the form's own look";
+    EXPECT_EQ(InkOf(form->Label1), FormsTextColour("Label1")) << "the form's own look";
 
     const SystemColours highContrastBlack{.Face = {0, 0, 0},
                                           .WindowText = {255, 255, 255},
@@ -317,13 +320,13 @@ TEST(Contrast, HighContrastDrawsTheWindowInTheSystemsColoursAtOnce) {
     highContrast = false;
     SetSysColors(static_cast<int>(std::size(elements)), elements, saved);
     painted();
-    EXPECT_EQ(labelInk, TextColourOf("Label3", ContrastRequest::SystemColours, highContrastBlack))
-        << "a label in High Contrast";
-    EXPECT_EQ(resultInk, TextColourOf("Edit4", ContrastRequest::SystemColours, highContrastBlack))
+    // Held to the colours the system was given: its text colour, and its grey made readable on
+    // its face where it would not read.
+    EXPECT_EQ(labelInk, ToCOLORREF(highContrastBlack.WindowText)) << "a label in High Contrast";
+    EXPECT_TRUE(greyed_text::ReadableFrom(ToRgb(resultInk), highContrastBlack.GrayText,
+                                          highContrastBlack.Face))
         << "the result in High Contrast";
-    EXPECT_EQ(InkOf(form->Label3), TextColourOf("Label3", ContrastRequest::None,
-                                                SystemColoursFor(ContrastRequest::None)))
-        << "High Contrast off again";
+    EXPECT_EQ(InkOf(form->Label3), FormsTextColour("Label3")) << "High Contrast off again";
 }
 
 // What the system answers this process for High Contrast, in place of wine's, which sets no flag
