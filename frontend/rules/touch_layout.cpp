@@ -41,7 +41,7 @@ TouchLayout LayOutForTouch(const FormDefinition& form) {
         if (controls[i].Kind != ControlKind::Label)
             named.push_back(i);
     const auto place = [&](std::size_t i) {
-        const int tabOrder = controls[i].TabOrder >= 0 ? controls[i].TabOrder : INT_MAX;
+        const int tabOrder = IsTabStop(controls[i]) ? controls[i].TabOrder : INT_MAX;
         return std::tuple(GroupOf(controls[i]), tabOrder, i);
     };
     std::sort(named.begin(), named.end(),
