@@ -308,10 +308,12 @@ class EnglishPage(PageCase):
     def test_the_layout_is_the_form_table_scaled_as_the_zoom_asks(self):
         table = {c["name"]: c["bounds"] for c in self.table()["controls"]}
         try:
-            for dpi in FORM_TABLE["layoutDensities"]:
+            # Each density, and the design's again once the page has left the layout its markup
+            # was written with.
+            for step, dpi in enumerate([*FORM_TABLE["layoutDensities"], 96]):
                 # The zoom, in whole percent, whose density the page rounds to `dpi`.
                 ratio = round(dpi / 96, 2)
-                with self.subTest(zoom=ratio):
+                with self.subTest(zoom=ratio, step=step):
                     self.zoom(ratio)
                     # The browser holds the ratio in single precision.
                     self.page.wait_for(f"Math.abs(devicePixelRatio - {ratio}) < 1e-6", timeout=5)
