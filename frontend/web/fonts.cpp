@@ -42,8 +42,8 @@ double DevicePixelRatio() {
     return ratio > 0 ? ratio : 1.0;
 }
 
-int ScreenDpi() {
-    return static_cast<int>(std::lround(DesignDpi * DevicePixelRatio()));
+int ScreenDpi(double ratio) {
+    return static_cast<int>(std::lround(DesignDpi * ratio));
 }
 
 }  // namespace pendulix

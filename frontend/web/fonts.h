@@ -33,9 +33,9 @@ class ScreenTextMeasures : public TextMeasures {
 // or when zoomed in.
 double DevicePixelRatio();
 
-// The density the page is shown at, as a screen's logical pixels per inch: 96 at a zoom of 100 %,
-// and as many more as the page's device pixels per CSS pixel, rounded.
+// The density a page is shown at with `ratio` device pixels per CSS pixel, as a screen's logical
+// pixels per inch: 96 at a zoom of 100 %, and as many more as the ratio, rounded.
 //   at 110 %: 106     at 90 %: 86     at 175 %: 168
-int ScreenDpi();
+int ScreenDpi(double ratio = DevicePixelRatio());
 
 }  // namespace pendulix

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -84,7 +85,8 @@ TForm::TForm(TApplication* /*owner*/, const FormDefinition& definition)
       frame_(ElementById(definition.Name)),
       client_(frame_.isNull() ? val::null()
                               : frame_.call<val>("querySelector", std::string(".client"))),
-      dpi_(ScreenDpi()) {
+      ratio_(DevicePixelRatio()),
+      dpi_(ScreenDpi(ratio_)) {
     if (client_.isNull())
         throw Differs(definition.Name, "it has no such form with a client area");
     if (FromJsString(frame_.call<val>("getAttribute", std::string("aria-label"))) !=
@@ -93,12 +95,12 @@ TForm::TForm(TApplication* /*owner*/, const FormDefinition& definition)
     const ContrastRequest request = RequestedContrast();
     BuildFormWindow(*this, definition, dpi_, ScreenTextMeasures(), {}, request,
                     SystemColoursFor(request));
+    shownAt_ = {dpi_, ratio_};
 }
 
 TForm::Control TForm::ControlNamed(std::string_view name) const {
-    const std::string id(name);
-    const val element = ElementById(id);
-    return !element.isNull() && client_.call<bool>("contains", element) ? id : std::string();
+    const auto control = std::find(controls_.begin(), controls_.end(), name);
+    return control != controls_.end() ? *control : std::string();
 }
 
 TForm::Control TForm::CreateControl(const NewControl& made, const Control& label) {
@@ -109,7 +111,7 @@ TForm::Control TForm::CreateControl(const NewControl& made, const Control& label
                            made.Enabled, made.TabStop, made.AccessibleName.data(),
                            int(made.AccessibleName.size()), label.c_str())) {
         case SameControl:
-            return std::string(made.Name);
+            return controls_.emplace_back(made.Name);
         case NoSuchControl:
             throw Exception(MissingControlMessage(made.Name));
         case OtherKind:
@@ -131,34 +133,40 @@ TForm::Control TForm::CreateControl(const NewControl& made, const Control& label
 // page's device pixels per CSS pixel, so that the page shows on the screen the very pixels the
 // window would.
 void TForm::SetWindowFont(const FontDefinition& font) {
-    client_["style"].set("font", CssFont(font, font.PixelHeight, DevicePixelRatio()));
+    if (!ShowsLayout())
+        client_["style"].set("font", CssFont(font, font.PixelHeight, ratio_));
 }
 
 void TForm::PlaceControl(const Control& control, const ControlDefinition& /*definition*/,
                          const ControlLayout& placed) {
-    const double ratio = DevicePixelRatio();
+    if (ShowsLayout())
+        return;
     val style = ElementById(control)["style"];
-    style.set("left", CssPixels(placed.Bounds.Left, ratio));
-    style.set("top", CssPixels(placed.Bounds.Top, ratio));
-    style.set("width", CssPixels(placed.Bounds.Width, ratio));
-    style.set("height", CssPixels(placed.Bounds.Height, ratio));
-    style.set("font", CssFont(placed.Font, placed.Font.PixelHeight, ratio));
+    style.set("left", CssPixels(placed.Bounds.Left, ratio_));
+    style.set("top", CssPixels(placed.Bounds.Top, ratio_));
+    style.set("width", CssPixels(placed.Bounds.Width, ratio_));
+    style.set("height", CssPixels(placed.Bounds.Height, ratio_));
+    style.set("font", CssFont(placed.Font, placed.Font.PixelHeight, ratio_));
 }
 
 void TForm::SetClientSize(Size size) {
-    const double ratio = DevicePixelRatio();
+    if (ShowsLayout())
+        return;
     val style = client_["style"];
-    style.set("width", CssPixels(size.Width, ratio));
-    style.set("height", CssPixels(size.Height, ratio));
+    style.set("width", CssPixels(size.Width, ratio_));
+    style.set("height", CssPixels(size.Height, ratio_));
 }
 
 void TForm::HandleMessage(val event) {
     const std::string type = event["type"].as<std::string>();
     if (type == "resize") {
         // A zoom changes the page's density: laid out again as the window is on such a screen.
-        if (const int dpi = ScreenDpi(); dpi != dpi_) {
+        const double ratio = DevicePixelRatio();
+        if (const int dpi = ScreenDpi(ratio); dpi != dpi_) {
+            ratio_ = ratio;
             dpi_ = dpi;
             LayOutFormWindow(*this, definition_, dpi_, ScreenTextMeasures());
+            shownAt_ = {dpi_, ratio_};
         }
         return;
     }

@@ -11,7 +11,10 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include <pendulix/rules/density_scaling.h>
 #include <pendulix/rules/form_definition.h>
 #include <pendulix/rules/front_end.h>
 #include <pendulix/rules/icon_directory.h>
@@ -51,15 +54,17 @@ class TForm {
     TForm& operator=(const TForm&) = delete;
     virtual ~TForm() = default;
 
-    // The control of the definition named `name`: the element of that id inside the form; the
-    // empty id when there is none, also where the page has an element of its own of that id.
+    // The control of the definition named `name`: the element of that id that the form took
+    // over from inside its frame; the empty id when there is none, also where the page has an
+    // element of its own of that id.
     Control ControlNamed(std::string_view name) const;
 
     // What building the window from its definition asks of it (FormWindowFrontEnd). The page drew
     // the window already (page_markup.cpp, by the same walk): CreateControl takes each control
     // over as it is, with what the user typed into it, once it is found to be the control the
-    // form asks for, and throws naming what differs; the layout is set anew for the page's
-    // density.
+    // form asks for, and throws naming what differs. The markup is laid out for the design's
+    // density at one device pixel to a CSS pixel: on such a page the layout stays as it is, and
+    // on any other it is set anew for the page's density, as it is after every change of it.
     Control CreateControl(const NewControl& control, const Control& label);
     void SetWindowFont(const FontDefinition& font);
     void PlaceControl(const Control& control, const ControlDefinition& definition,
@@ -118,9 +123,18 @@ class TForm {
     TForm(TApplication* owner, const FormDefinition& definition);
 
   private:
+    // Whether the elements show the layout for the page's density and device pixel ratio
+    // already, so that placing them writes nothing.
+    bool ShowsLayout() const { return shownAt_ == std::pair{dpi_, ratio_}; }
+
     const FormDefinition& definition_;
     emscripten::val frame_, client_;
+    std::vector<Control> controls_;  // those taken over
+    // The page's device pixels per CSS pixel, and the density the form is laid out for there.
+    double ratio_;
     int dpi_;
+    // The density and ratio whose layout the elements show: at first the markup's.
+    std::pair<int, double> shownAt_{DesignDpi, 1.0};
     Control firstFocus_;
     std::map<Control, std::function<void()>> clickHandlers_, changeHandlers_;
 };

@@ -4,19 +4,29 @@
 'use strict';
 
 const CACHE = 'pendulix-@PROJECT_VERSION@';
-// The page's address, and its files as the build lists them (frontend/web/CMakeLists.txt).
-const FILES = ['./', ...'@PENDULIX_PAGE_FILES@'.split(' ')];
+// The page, kept under its address and its file name from one answer, and its other files as the
+// build lists them (frontend/web/CMakeLists.txt): what it needs to open and calculate. The
+// installed app's icons, which a browser fetches by itself when it installs the page, are kept as
+// they pass through (below), not fetched for the cache.
+const FILES = '@PENDULIX_KEPT_FILES@'.split(' ');
 
 // On the first visit the page has just loaded its files, and they are taken from the browser's
 // HTTP cache rather than fetched again over what may be a slow link. A new version's are asked of
 // the server, so that no file of the old version is kept under the new one's name.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.keys()
-                      .then((names) => names.some((name) => name.startsWith('pendulix-')))
-                      .then((updating) => caches.open(CACHE).then((cache) => cache.addAll(
-                          FILES.map((file) => new Request(file, {
-                            cache: updating ? 'no-cache' : 'force-cache'})))))
-                      .then(() => self.skipWaiting()));
+  event.waitUntil((async () => {
+    const updating = (await caches.keys()).some((name) => name.startsWith('pendulix-'));
+    const ask = (file) => new Request(file, {cache: updating ? 'no-cache' : 'force-cache'});
+    const cache = await caches.open(CACHE);
+    const keepPage = fetch(ask('./')).then((page) => {
+      if (!page.ok)
+        throw new TypeError(`the page could not be kept: ${page.status}`);
+      const copy = page.clone();
+      return Promise.all([cache.put('./', page), cache.put('index.html', copy)]);
+    });
+    await Promise.all([keepPage, cache.addAll(FILES.map(ask))]);
+    await self.skipWaiting();
+  })());
 });
 
 self.addEventListener('activate', (event) => {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The page's zip as `make package` builds it: what a web server needs to serve the page, listed
 here, and nothing else of the build tree they are assembled in, each the very file the page loads
-from there; and the service worker keeps every file of it that a page served from there loads.
+from there; and the service worker keeps what the page needs to open and calculate, listed here
+too, and not the installed app's icons.
 Usage: check_web_package.py CMAKE BUILD_DIR ZIP"""
 
 import pathlib
@@ -16,9 +17,12 @@ SERVED = {"index.html", "page.js", "Pendulix.js", "Pendulix.wasm", "Pendulix.sta
           "service-worker.js", "manifest.webmanifest", "mainicon.svg", "icon-48x48.png",
           "icon-128x128.png", "icon-192x192.png", "icon-512x512.png", "maskable-512x512.png",
           "apple-touch-icon.png"}
-# A page served from a server never loads these two from the worker's copies: the worker itself,
-# and the module for a page opened from a disk.
-NOT_KEPT = {"service-worker.js", "Pendulix.standalone.js"}
+# What the page needs to open and calculate offline besides itself, which the worker keeps from
+# the page's own answer: its script, the module, the app manifest and the page's own icons (the
+# browser's tab draws them). Not the worker itself, nor the module for a page opened from a disk,
+# nor the installed app's icons, which a browser fetches only as it installs the page.
+KEPT = {"page.js", "Pendulix.js", "Pendulix.wasm", "manifest.webmanifest", "mainicon.svg",
+        "icon-48x48.png"}
 
 
 def main():
@@ -27,13 +31,13 @@ def main():
                    stdout=subprocess.DEVNULL)
     failures = []
     worker = (build_dir / "service-worker.js").read_text()
-    kept = re.search(r"const FILES = \['\./', \.\.\.'([^']*)'\.split\(' '\)\];", worker)
+    kept = re.search(r"const FILES = '([^']*)'\.split\(' '\);", worker)
     if not kept:
         failures.append("service-worker.js lists no files")
-    elif set(kept.group(1).split(" ")) != SERVED - NOT_KEPT:
+    elif set(kept.group(1).split(" ")) != KEPT:
         listed = set(kept.group(1).split(" "))
-        failures.append(f"the service worker keeps extra {sorted(listed - (SERVED - NOT_KEPT))}, "
-                        f"lacks {sorted(SERVED - NOT_KEPT - listed)}")
+        failures.append(f"the service worker keeps extra {sorted(listed - KEPT)}, "
+                        f"lacks {sorted(KEPT - listed)}")
     with zipfile.ZipFile(package) as archive:
         names = set(archive.namelist())
         if names != SERVED:

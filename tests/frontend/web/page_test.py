@@ -308,10 +308,12 @@ class EnglishPage(PageCase):
     def test_the_layout_is_the_form_table_scaled_as_the_zoom_asks(self):
         table = {c["name"]: c["bounds"] for c in self.table()["controls"]}
         try:
-            for dpi in FORM_TABLE["layoutDensities"]:
+            # Each density, and the design's again once the page has left the layout its markup
+            # was written with.
+            for step, dpi in enumerate([*FORM_TABLE["layoutDensities"], 96]):
                 # The zoom, in whole percent, whose density the page rounds to `dpi`.
                 ratio = round(dpi / 96, 2)
-                with self.subTest(zoom=ratio):
+                with self.subTest(zoom=ratio, step=step):
                     self.zoom(ratio)
                     # The browser holds the ratio in single precision.
                     self.page.wait_for(f"Math.abs(devicePixelRatio - {ratio}) < 1e-6", timeout=5)
@@ -634,29 +636,39 @@ class PageFromADisk(PageCase):
 
 
 class OfflinePage(PageCase):
+    # Fetched by a browser only as it installs the page as an app.
+    APP_ICONS = ("/icon-128x128.png", "/icon-192x192.png", "/icon-512x512.png",
+                 "/maskable-512x512.png", "/apple-touch-icon.png")
+
     def test_a_reload_without_the_server_is_served_by_the_service_worker(self):
         # The service worker keeps the files the first visit loaded as they came: the page, its
-        # script and the module are each fetched once.
+        # script and the module are each fetched once, the page kept under its file name from the
+        # same answer; the installed app's icons are not fetched for it.
         self.assertTrue(self.js("navigator.serviceWorker.ready.then(() => true)"))
+        self.page.wait_for("caches.keys().then((k) => k.length === 1)", timeout=10)
         fetched = list(self.server.fetched)
         self.assertIn("/service-worker.js", fetched)
         self.assertEqual({path: fetched.count(path)
-                          for path in ("/", "/page.js", "/Pendulix.js", "/Pendulix.wasm")},
-                         {"/": 1, "/page.js": 1, "/Pendulix.js": 1, "/Pendulix.wasm": 1}, fetched)
+                          for path in ("/", "/index.html", "/page.js", "/Pendulix.js",
+                                       "/Pendulix.wasm", *self.APP_ICONS)},
+                         {"/": 1, "/index.html": 0, "/page.js": 1, "/Pendulix.js": 1,
+                          "/Pendulix.wasm": 1, **dict.fromkeys(self.APP_ICONS, 0)}, fetched)
         self.page.wait_for("navigator.serviceWorker.controller !== null || "
                            "(navigator.serviceWorker.ready.then(() => location.reload()), false)",
                            timeout=20)
         self.page.wait_for("document.documentElement.dataset.ready === 'true' && "
                            "navigator.serviceWorker.controller !== null", timeout=20)
-        self.page.wait_for("caches.keys().then((k) => k.length === 1)", timeout=10)
         self.server.stop()
-        # With the browser's own HTTP cache out of play, only the service worker can answer.
+        # With the browser's own HTTP cache out of play, only the service worker can answer: the
+        # page by its address and by its file name.
         self.page.send("Network.enable")
         self.page.send("Network.setCacheDisabled", {"cacheDisabled": True})
-        self.page.navigate(self.server.url)
-        self.assertIsNotNone(self.js("navigator.serviceWorker.controller"))
-        self.calculate()
-        self.assertEqual(self.value("Edit4"), RESULT)
+        for address in (self.server.url, self.server.url + "index.html"):
+            with self.subTest(address=address):
+                self.page.navigate(address)
+                self.assertIsNotNone(self.js("navigator.serviceWorker.controller"))
+                self.calculate()
+                self.assertEqual(self.value("Edit4"), RESULT)
 
     @classmethod
     def tearDownClass(cls):

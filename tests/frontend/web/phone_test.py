@@ -510,21 +510,7 @@ class InstalledOffline(PhoneCase):
             image.src = {json.dumps(url)}; }})""")
 
     def test_the_installed_app_has_its_icons_and_opens_offline_as_the_touch_form(self):
-        self.page.wait_for("navigator.serviceWorker.controller !== null || "
-                           "(navigator.serviceWorker.ready.then(() => location.reload()), false)",
-                           timeout=20)
-        self.page.wait_for("document.documentElement.dataset.ready === 'true' && "
-                           "navigator.serviceWorker.controller !== null", timeout=20)
-        self.page.wait_for("caches.keys().then((k) => k.length === 1)", timeout=10)
-        self.server.stop()
-        self.page.send("Network.enable")
-        self.page.send("Network.setCacheDisabled", {"cacheDisabled": True})
-        self.page.navigate(self.server.url, ready="document.getElementById('Button1') !== null")
-        # At once the touch form, before the program has taken it over.
-        self.assertEqual(layout_of(self.measure(), self.table), "touch")
-        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
-        self.page.screenshot(str(SCREENSHOTS / "phone-offline.png"))
-
+        # The icons as a browser installs them, from the server, as it fetches them then.
         manifest = json.loads(self.js("fetch('manifest.webmanifest').then((r) => r.text())"))
         icons = {(icon["sizes"], icon.get("purpose", "any")): icon["src"]
                  for icon in manifest["icons"]}
@@ -535,12 +521,31 @@ class InstalledOffline(PhoneCase):
                 self.assertEqual(self.png_size(icons[wanted]), [width, height])
         apple = self.js("document.querySelector('link[rel=apple-touch-icon]').href")
         self.assertEqual(self.png_size(apple), [180, 180])
-
         # A home screen crops a maskable icon to any shape that holds the circle of 80 % of its
         # side: outside it nothing but the one background, opaque to the corners. The
         # apple-touch-icon is opaque throughout, as a home screen that fills in black wants.
         self.assertEqual(self.opacity_and_safe_zone(icons[("512x512", "maskable")]), [255, 0])
         self.assertEqual(self.opacity_and_safe_zone(apple)[0], 255)
+
+        # The app opened from the home screen with no network: at once the touch form, before the
+        # program has taken it over, then calculating.
+        self.page.wait_for("navigator.serviceWorker.controller !== null || "
+                           "(navigator.serviceWorker.ready.then(() => location.reload()), false)",
+                           timeout=20)
+        self.page.wait_for("document.documentElement.dataset.ready === 'true' && "
+                           "navigator.serviceWorker.controller !== null", timeout=20)
+        self.page.wait_for("caches.keys().then((k) => k.length === 1)", timeout=10)
+        self.server.stop()
+        self.page.send("Network.enable")
+        self.page.send("Network.setCacheDisabled", {"cacheDisabled": True})
+        self.page.navigate(self.server.url, ready="document.getElementById('Button1') !== null")
+        self.assertEqual(layout_of(self.measure(), self.table), "touch")
+        self.page.wait_for("document.documentElement.dataset.ready === 'true'")
+        for name, text in zip(("Edit1", "Edit2", "Edit3"), ("4", "1500", "3000")):
+            self.tap_and_type(name, text)
+        self.tap("Button1")
+        self.assertEqual(self.value("Edit4"), RESULT)
+        self.page.screenshot(str(SCREENSHOTS / "phone-offline.png"))
 
     @classmethod
     def tearDownClass(cls):
