@@ -143,6 +143,20 @@ def from_test_exports(page, call):
     return page.evaluate(f"pendulixModule.{call}")
 
 
+def axe_violations(case, tags=None):
+    """What axe-core finds on `case`'s page, rule by rule, with the elements it names: of every
+    rule, or of the rules with one of `tags`. Without axe-core the test fails: the build installs
+    it."""
+    axe = pathlib.Path(os.environ.get("PENDULIX_AXE", ""))
+    if not axe.is_file():
+        case.fail(f"axe-core is not installed ({axe}): the build installs it with npm")
+    if not case.js("typeof axe !== 'undefined'"):
+        case.js(axe.read_text() + ";0")
+    options = json.dumps({"runOnly": {"type": "tag", "values": tags}} if tags else {})
+    return {v["id"]: sorted(n["target"][0] for n in v["nodes"]) for v in
+            case.js(f"axe.run(document, {options}).then((r) => r.violations)")}
+
+
 class PageCase(unittest.TestCase):
     language = "en-US"
     before_load = None  # a script run in the page before its own
@@ -683,14 +697,7 @@ class ContrastPage(PageCase):
         return self.js(f"getComputedStyle(document.getElementById({json.dumps(name)})).color")
 
     def violations(self):
-        """What axe-core finds, rule by rule, with the elements it names."""
-        axe = pathlib.Path(os.environ.get("PENDULIX_AXE", ""))
-        if not axe.is_file():
-            self.fail(f"axe-core is not installed ({axe}): the build installs it with npm")
-        if not self.js("typeof axe !== 'undefined'"):
-            self.js(axe.read_text() + ";0")
-        return {v["id"]: sorted(n["target"][0] for n in v["nodes"]) for v in
-                self.js("axe.run(document).then((r) => r.violations)")}
+        return axe_violations(self)
 
     def emulate(self, feature=None, value=None):
         self.page.send("Emulation.setEmulatedMedia",

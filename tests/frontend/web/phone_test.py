@@ -14,15 +14,14 @@ screens listed here. Environment as for page_test.py.
 import base64
 import dataclasses
 import json
-import os
-import pathlib
 import struct
 import time
 import unittest
 
 import page_test
 from cdp import Browser
-from page_test import FORM_TABLE, RESULT, SCREENSHOTS, Server, announced, failure_cases
+from page_test import (FORM_TABLE, RESULT, SCREENSHOTS, Server, announced, axe_violations,
+                       failure_cases)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -175,14 +174,7 @@ class PhoneCase(unittest.TestCase):
 
     def violations(self):
         """What axe-core finds of the WCAG 2.2 AA rules, rule by rule, with the elements."""
-        axe = pathlib.Path(os.environ.get("PENDULIX_AXE", ""))
-        if not axe.is_file():
-            self.skipTest(f"axe-core is not installed ({axe}): the build installs it with npm")
-        if not self.js("typeof axe !== 'undefined'"):
-            self.js(axe.read_text() + ";0")
-        return {v["id"]: sorted(n["target"][0] for n in v["nodes"]) for v in self.js(
-            "axe.run(document, {runOnly: {type: 'tag', values: %s}}).then((r) => r.violations)"
-            % json.dumps(WCAG_22_AA))}
+        return axe_violations(self, WCAG_22_AA)
 
     def assert_only_the_forms_red(self, found):
         """The form's red labels, below 4.5:1 on its button face, are its look, as on the
