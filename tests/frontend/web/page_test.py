@@ -157,16 +157,22 @@ def axe_violations(case, tags=None):
             case.js(f"axe.run(document, {options}).then((r) => r.violations)")}
 
 
+def serve_to_a_browser(case_class):
+    """`case_class`'s server of the page and its browser in the class's language, with a page
+    that keeps the focus as a window in front does."""
+    case_class.server = Server()
+    case_class.browser = Browser(language=case_class.language)
+    case_class.page = case_class.browser.new_page()
+    case_class.page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+
+
 class PageCase(unittest.TestCase):
     language = "en-US"
     before_load = None  # a script run in the page before its own
 
     @classmethod
     def setUpClass(cls):
-        cls.server = Server()
-        cls.browser = Browser(language=cls.language)
-        cls.page = cls.browser.new_page()
-        cls.page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        serve_to_a_browser(cls)
         cls.browser.send("Browser.grantPermissions",
                          {"origin": cls.server.url.rstrip("/"),
                           "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})

@@ -19,9 +19,8 @@ import time
 import unittest
 
 import page_test
-from cdp import Browser
-from page_test import (FORM_TABLE, RESULT, SCREENSHOTS, Server, announced, axe_violations,
-                       failure_cases)
+from page_test import (FORM_TABLE, RESULT, SCREENSHOTS, announced, axe_violations, failure_cases,
+                       serve_to_a_browser)
 
 
 @dataclasses.dataclass(frozen=True)
@@ -111,10 +110,7 @@ class PhoneCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.server = Server()
-        cls.browser = Browser(language=cls.language)
-        cls.page = cls.browser.new_page()
-        cls.page.send("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        serve_to_a_browser(cls)
         cls.table = FORM_TABLE
         cls.emulate(cls.screen)
         cls.open()
