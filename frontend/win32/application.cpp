@@ -108,11 +108,12 @@ TApplication::~TApplication() {
 HWND TApplication::Handle() {
     if (std::exchange(windowMade_, true))
         return handle_;
-    const wchar_t* caption = MainFormOnTaskBar && MainForm() != nullptr ? L"" : nullptr;
+    // Made after the main form, it has the empty caption MainFormCreated would have given it.
+    const std::wstring caption =
+        MainFormOnTaskBar && MainForm() != nullptr ? std::wstring() : ToWide(Title);
     handle_ = CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, ApplicationClassName,
-                              caption != nullptr ? caption : ToWide(Title).c_str(),
-                              WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), this);
+                              caption.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 0, 0, 0,
+                              nullptr, nullptr, GetModuleHandleW(nullptr), this);
     return handle_;
 }
 
